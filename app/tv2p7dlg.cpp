@@ -1,0 +1,236 @@
+#include "tv2p7dlg.h"
+
+#include "projectinfodlg.h"
+#include "ui_tv2p7dlg.h"
+
+#include "project/projectinfo.h"
+#include "project/projectproperties.h"
+#include "project/sysprop.h"
+#include "screens/zeldrawscene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPalette>
+
+TV2P7Dlg *gMainDlg = nullptr;
+bool gEnglishUi = false;
+
+// The button pictures live in the library; a static library's resources are
+// registered by hand.
+static void registerResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+TV2P7Dlg::TV2P7Dlg(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_TV2P7Dlg)
+{
+    registerResources();
+    ui->setupUi(this);
+    setWindowTitle(tr("工程转换工具"));
+    setFixedSize(size());
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    mProjectProperties = new ProjectProperties;
+    mSysProp = new sysProp;
+    mItemIds.clear();
+
+    gEnglishUi = false;
+    gMainDlg = this;
+
+    mProjectInfo = new ProjectInfo;
+
+    mVersionTag = tr("未知：请先转换工程");
+    mSourceModel = mVersionTag;
+    mFirstProtocol = mVersionTag;
+    mOrientationText = mVersionTag;
+
+    QTableWidget *table = ui->Table_msgList;
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->hide();
+    table->setShowGrid(false);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    QPalette palette = ui->m_progress->palette();
+    palette.setBrush(QPalette::Text, QBrush(Qt::blue));
+    ui->m_progress->setPalette(palette);
+    ui->m_progress->setStyleSheet(QStringLiteral(
+        "QProgressBar{background:white;} QProgressBar::chunk{border-radius:6px;background:rgb(0, 255, 127)}"));
+}
+
+TV2P7Dlg::~TV2P7Dlg()
+{
+    releaseScenes();
+    delete mProjectInfo;
+    delete mSysProp;
+    delete mProjectProperties;
+    delete ui;
+    if (gMainDlg == this)
+        gMainDlg = nullptr;
+}
+
+void TV2P7Dlg::releaseScenes()
+{
+    qDeleteAll(mScenes);
+    mScenes.clear();
+    delete mStartupScene;
+    mStartupScene = nullptr;
+}
+
+void TV2P7Dlg::addMessage(const QString &text, int level)
+{
+    QTableWidget *table = ui->Table_msgList;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setRowHeight(row, 20);
+
+    auto *item = new QTableWidgetItem(text);
+    switch (level) {
+    case MessageWarning:
+        item->setForeground(QColor(170, 85, 0));
+        break;
+    case MessageError:
+        item->setForeground(QColor(255, 0, 0));
+        break;
+    default:
+        item->setBackground(Qt::white);
+        break;
+    }
+    table->setItem(row, 0, item);
+    table->setCurrentCell(row, 0);
+}
+
+void TV2P7Dlg::resetMessages()
+{
+    QTableWidget *table = ui->Table_msgList;
+    const int width = table->width();
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(1);
+    table->setColumnWidth(0, width);
+    addMessage(tr("开始转换..."), MessageInfo);
+}
+
+QString TV2P7Dlg::colorToText(const QColor &color)
+{
+    return QStringLiteral("%1+%2+%3").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+QColor TV2P7Dlg::colorFromText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts, Qt::CaseSensitive);
+    if (parts.size() < 3)
+        return QColor(0, 0, 0);
+    auto component = [&parts](int index) { return qBound(0, parts.at(index).toInt(nullptr, 10), 255); };
+    return QColor(component(0), component(1), component(2));
+}
+
+bool TV2P7Dlg::writeDataFile(const char *data, int length, const QString &path, bool truncate)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!file.open(mode))
+        return false;
+    const bool written = length >= 0 && file.write(data, length) == length && file.flush();
+    file.close();
+    return written;
+}
+
+AddressRecord TV2P7Dlg::defaultTrendAddress(bool bit)
+{
+    AddressRecord address;
+    address.mIsDevice = 0;
+    if (bit) {
+        address.mRegister = QStringLiteral("LB");
+        address.mAddressText = QStringLiteral("LB0");
+    } else {
+        address.mRegister = QStringLiteral("LW");
+        address.mAddressText = QStringLiteral("LW0");
+        address.mIsWord = 1;
+    }
+    return address;
+}
+
+bool TV2P7Dlg::removeFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QDir folder(path);
+    if (!folder.exists())
+        return true;
+
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Dirs | QDir::Drives
+                                                       | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        // A link is removed as a link: following it would empty a folder
+        // somewhere else.
+        if (entry.isDir() && !entry.isSymLink())
+            removeFolder(entry.absoluteFilePath());
+        else
+            folder.remove(entry.fileName());
+    }
+    return QDir().rmdir(folder.absolutePath());
+}
+
+void TV2P7Dlg::pickSourceArchive(int kind)
+{
+    const QString filter = kind == 0 ? tr("压缩文件 (*") + QStringLiteral(".pjz") + QStringLiteral(")")
+                                     : QStringLiteral("*.zel");
+    const QString path = QFileDialog::getOpenFileName(this, tr("选择要转换的文件"), QDir::currentPath(), filter);
+    if (!path.isEmpty())
+        ui->lineEdit_SourceFilePath->setText(path);
+}
+
+void TV2P7Dlg::showPickedPath(const QString &path, QLineEdit *lineEdit)
+{
+    if (path.isEmpty())
+        return;
+    mLastFolder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    lineEdit->setText(QDir::toNativeSeparators(path));
+}
+
+void TV2P7Dlg::on_Btn_sourceFile_clicked()
+{
+    const QString filter = tr("源文件 (*") + QStringLiteral(".pjz") + QStringLiteral(" )");
+    showPickedPath(QFileDialog::getOpenFileName(this, tr("选择要转换的文件"), mLastFolder, filter),
+                   ui->lineEdit_SourceFilePath);
+}
+
+void TV2P7Dlg::on_Btn_newFile_clicked()
+{
+    showPickedPath(QFileDialog::getSaveFileName(this, tr("选择要存储的位置"), mLastFolder, tr("转换后文件 (*.lpx)"),
+                                                nullptr, QFileDialog::DontConfirmOverwrite),
+                   ui->lineEdit_newFilePath);
+}
+
+void TV2P7Dlg::on_Btn_sourceFileInfo_clicked()
+{
+    projectInfoDlg dialog(this);
+    dialog.exec();
+}
+
+void TV2P7Dlg::on_Btn_close_clicked()
+{
+    close();
+}
+
+void TV2P7Dlg::on_Btn_change_clicked()
+{
+}
+
+void TV2P7Dlg::closeEvent(QCloseEvent *event)
+{
+    Q_UNUSED(event);
+    close();
+}

@@ -1,0 +1,46 @@
+#include "qt4compat.h"
+
+namespace Qt4 {
+
+QPen defaultPen()
+{
+    return pen(Qt::black);
+}
+
+QPen pen(const QColor &color)
+{
+    QPen result(color);
+    result.setWidth(0);
+    return result;
+}
+
+QFont font()
+{
+    QFont result;
+    fixStretch(result);
+    return result;
+}
+
+QFont font(const QString &family, int pointSize, int weight, bool italic)
+{
+    QFont result(family, pointSize, weight, italic);
+    fixStretch(result);
+    return result;
+}
+
+void fixStretch(QFont &font)
+{
+    font.setStretch(100);
+}
+
+QRect roundedRect(const QRectF &rect)
+{
+    return QRect(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
+}
+
+QColor clampedColor(int red, int green, int blue, int alpha)
+{
+    return QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), qBound(0, alpha, 255));
+}
+
+} // namespace Qt4

@@ -1,0 +1,31 @@
+#ifndef QT4COMPAT_H
+#define QT4COMPAT_H
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QRect>
+#include <QRectF>
+
+// Qt 5 defaults that differ from the Qt 4.6 ones the studio's files were written
+// with. Wherever a record holds one of these values, it is made here.
+namespace Qt4 {
+
+// Qt 4's default pen: solid black, width 0 (cosmetic). Qt 5's has width 1.
+QPen defaultPen();
+QPen pen(const QColor &color);
+
+// Qt 4 fonts start with stretch 100; Qt 5's with 0.
+QFont font();
+QFont font(const QString &family, int pointSize = -1, int weight = -1, bool italic = false);
+void fixStretch(QFont &font);
+
+// Rounds a rectangle to whole numbers component by component, as Qt 4 did.
+QRect roundedRect(const QRectF &rect);
+
+// A colour whose components are limited to 0-255 (Qt 5 makes such colours invalid).
+QColor clampedColor(int red, int green, int blue, int alpha = 255);
+
+} // namespace Qt4
+
+#endif // QT4COMPAT_H

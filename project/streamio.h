@@ -1,0 +1,67 @@
+#ifndef STREAMIO_H
+#define STREAMIO_H
+
+#include <QDataStream>
+#include <QList>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
+#include <QVector>
+
+// Every stream over project, archive or record bytes is a ProjectStream: the
+// studio wrote its files with Qt 4.6, whose encodings of fonts, pens, dates and
+// variants differ from Qt 5's. Byte order and double precision stay Qt's defaults.
+class ProjectStream : public QDataStream
+{
+public:
+    explicit ProjectStream(QIODevice *device);
+    ProjectStream(QByteArray *bytes, QIODevice::OpenMode mode);
+    explicit ProjectStream(const QByteArray &bytes);
+};
+
+// Bounded readers: a count stored in a file is checked against the bytes that
+// remain before anything is allocated for it. A negative count, or one that the
+// remaining bytes cannot hold at minBytesPerEntry each, marks the stream
+// ReadCorruptData and reads nothing more.
+namespace StreamIO {
+
+qint64 remainingBytes(const QDataStream &stream);
+void markCorrupt(QDataStream &stream);
+
+// Reads a qint32 count; false (and count 0) when the stream is not Ok afterwards
+// or the count is out of bounds.
+bool readCount(QDataStream &stream, qint32 &count, qint64 minBytesPerEntry);
+
+// Reads a count followed by that many entries, each with readEntry(stream, T&).
+// The list is resized to the count first, so new entries start from T's defaults.
+template <typename List, typename ReadEntry>
+bool readList(QDataStream &stream, List &list, qint64 minBytesPerEntry, ReadEntry readEntry)
+{
+    list.clear();
+    qint32 count = 0;
+    if (!readCount(stream, count, minBytesPerEntry))
+        return false;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        typename List::value_type entry;
+        readEntry(stream, entry);
+        list.append(entry);
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+// Same with the entry's own operator>>.
+template <typename List>
+bool readList(QDataStream &stream, List &list, qint64 minBytesPerEntry)
+{
+    return readList(stream, list, minBytesPerEntry,
+                    [](QDataStream &s, typename List::value_type &entry) { s >> entry; });
+}
+
+// The encodings of Qt's own containers, read with a checked count.
+bool readStringList(QDataStream &stream, QStringList &list);
+bool readPolygonF(QDataStream &stream, QPolygonF &polygon);
+bool readPainterPath(QDataStream &stream, QPainterPath &path);
+
+} // namespace StreamIO
+
+#endif // STREAMIO_H
