@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPalette>
 
 TV2P7Dlg *gMainDlg = nullptr;
@@ -57,6 +58,8 @@ TV2P7Dlg::TV2P7Dlg(QWidget *parent)
     table->verticalHeader()->hide();
     table->horizontalHeader()->hide();
     table->setShowGrid(false);
+    // Rows are 20 pixels high; Qt 5 would raise them to the header's minimum.
+    table->verticalHeader()->setMinimumSectionSize(20);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -1,0 +1,224 @@
+#include "support/handbytes.h"
+
+#include "project/qt4compat.h"
+#include "project/streamio.h"
+
+#include <QtTest>
+
+class TestStreamIO : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyConstructorSpeaksQt46();
+    void readCount_data();
+    void readCount();
+    void readListKeepsStepWithTheStream();
+    void readStringListFromHandWrittenBytes();
+    void readStringListRejectsImpossibleCount();
+    void readPolygonFFromHandWrittenBytes();
+    void readPainterPathRoundTripKeepsElements();
+    void readPainterPathRejectsDamage_data();
+    void readPainterPathRejectsDamage();
+    void qt4Defaults();
+};
+
+void TestStreamIO::everyConstructorSpeaksQt46()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QCOMPARE(ProjectStream(&buffer).version(), int(QDataStream::Qt_4_6));
+    QCOMPARE(ProjectStream(&bytes, QIODevice::WriteOnly).version(), int(QDataStream::Qt_4_6));
+    QCOMPARE(ProjectStream(bytes).version(), int(QDataStream::Qt_4_6));
+
+    // Qt 4.6 writes a date as its Julian day alone, and doubles in full.
+    QByteArray out;
+    ProjectStream stream(&out, QIODevice::WriteOnly);
+    stream << QDate(2000, 1, 1) << 0.5;
+    QCOMPARE(out, HandBytes().u32(2451545).f64(0.5).bytes());
+}
+
+void TestStreamIO::readCount_data()
+{
+    QTest::addColumn<qint32>("stored");
+    QTest::addColumn<int>("bytesAfter");
+    QTest::addColumn<int>("perEntry");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("zero") << 0 << 0 << 4 << true;
+    QTest::newRow("fits exactly") << 3 << 12 << 4 << true;
+    QTest::newRow("one too many") << 4 << 12 << 4 << false;
+    QTest::newRow("negative") << -1 << 100 << 1 << false;
+    QTest::newRow("huge") << 0x7fffffff << 16 << 1 << false;
+    QTest::newRow("entry size below one counts as one") << 5 << 5 << 0 << true;
+}
+
+void TestStreamIO::readCount()
+{
+    QFETCH(qint32, stored);
+    QFETCH(int, bytesAfter);
+    QFETCH(int, perEntry);
+    QFETCH(bool, accepted);
+
+    const QByteArray bytes = HandBytes().i32(stored).raw(QByteArray(bytesAfter, '\0'));
+    ProjectStream stream(bytes);
+    qint32 count = -7;
+    QCOMPARE(StreamIO::readCount(stream, count, perEntry), accepted);
+    QCOMPARE(count, accepted ? stored : 0);
+    QCOMPARE(stream.status(), accepted ? QDataStream::Ok : QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::readListKeepsStepWithTheStream()
+{
+    const QByteArray bytes = HandBytes().i32(2).i32(10).i32(20).i16(0x55aa);
+    ProjectStream stream(bytes);
+    QVector<qint32> values{1, 2, 3};
+    QVERIFY(StreamIO::readList(stream, values, 4));
+    QCOMPARE(values, (QVector<qint32>{10, 20}));
+    quint16 sentinel = 0;
+    stream >> sentinel;
+    QCOMPARE(sentinel, quint16(0x55aa));
+    QCOMPARE(stream.status(), QDataStream::Ok);
+}
+
+void TestStreamIO::readStringListFromHandWrittenBytes()
+{
+    const QByteArray bytes = HandBytes().i32(3).text("ab").nullText().text("");
+    ProjectStream stream(bytes);
+    QStringList list;
+    QVERIFY(StreamIO::readStringList(stream, list));
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0), QString("ab"));
+    QVERIFY(list.at(1).isNull());
+    QVERIFY(list.at(2).isEmpty() && !list.at(2).isNull());
+}
+
+void TestStreamIO::readStringListRejectsImpossibleCount()
+{
+    // Three texts need at least twelve bytes; eight remain.
+    const QByteArray bytes = HandBytes().i32(3).text("").text("");
+    ProjectStream stream(bytes);
+    QStringList list{"stale"};
+    QVERIFY(!StreamIO::readStringList(stream, list));
+    QVERIFY(list.isEmpty());
+    QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::readPolygonFFromHandWrittenBytes()
+{
+    const QByteArray bytes = HandBytes().i32(2).f64(1.5).f64(-2).f64(3).f64(4.25);
+    ProjectStream stream(bytes);
+    QPolygonF polygon;
+    QVERIFY(StreamIO::readPolygonF(stream, polygon));
+    QCOMPARE(polygon, QPolygonF(QVector<QPointF>{QPointF(1.5, -2), QPointF(3, 4.25)}));
+
+    ProjectStream shortStream(bytes.left(bytes.size() - 1));
+    QVERIFY(!StreamIO::readPolygonF(shortStream, polygon));
+    QCOMPARE(shortStream.status(), QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::readPainterPathRoundTripKeepsElements()
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(10, 0);
+    path.cubicTo(QPointF(12, 2), QPointF(14, 4), QPointF(16, 8));
+    path.moveTo(20, 20);
+    path.lineTo(30, 30);
+    path.setFillRule(Qt::WindingFill);
+
+    QByteArray bytes;
+    ProjectStream out(&bytes, QIODevice::WriteOnly);
+    out << path << qint32(77);
+
+    // count, 7 elements of type and two doubles, subpath start, fill rule, sentinel
+    QCOMPARE(bytes.size(), 4 + 7 * 20 + 4 + 4 + 4);
+
+    ProjectStream in(bytes);
+    QPainterPath read;
+    QVERIFY(StreamIO::readPainterPath(in, read));
+    qint32 sentinel = 0;
+    in >> sentinel;
+    QCOMPARE(sentinel, 77);
+    QCOMPARE(read, path);
+
+    QPainterPath empty;
+    QByteArray emptyBytes;
+    ProjectStream emptyOut(&emptyBytes, QIODevice::WriteOnly);
+    emptyOut << empty;
+    QCOMPARE(emptyBytes, HandBytes().i32(0).bytes());
+    ProjectStream emptyIn(emptyBytes);
+    QVERIFY(StreamIO::readPainterPath(emptyIn, read));
+    QVERIFY(read.isEmpty());
+}
+
+void TestStreamIO::readPainterPathRejectsDamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    auto element = [](HandBytes &bytes, int type, double x, double y) { bytes.i32(type).f64(x).f64(y); };
+
+    HandBytes huge;
+    huge.i32(0x10000000).i32(0).f64(0).f64(0).i32(0).i32(0);
+    QTest::newRow("count beyond the bytes") << huge.bytes();
+
+    HandBytes negative;
+    negative.i32(-3);
+    QTest::newRow("negative count") << negative.bytes();
+
+    HandBytes badType;
+    badType.i32(2);
+    element(badType, 0, 0, 0);
+    element(badType, 9, 1, 1);
+    badType.i32(0).i32(0);
+    QTest::newRow("unknown element type") << badType.bytes();
+
+    HandBytes lineFirst;
+    lineFirst.i32(1);
+    element(lineFirst, 1, 0, 0);
+    lineFirst.i32(0).i32(0);
+    QTest::newRow("no move first") << lineFirst.bytes();
+
+    HandBytes shortCurve;
+    shortCurve.i32(3);
+    element(shortCurve, 0, 0, 0);
+    element(shortCurve, 2, 1, 1);
+    element(shortCurve, 3, 2, 2);
+    shortCurve.i32(0).i32(0);
+    QTest::newRow("curve without its data") << shortCurve.bytes();
+
+    HandBytes badStart;
+    badStart.i32(1);
+    element(badStart, 0, 0, 0);
+    badStart.i32(5).i32(0);
+    QTest::newRow("subpath start outside") << badStart.bytes();
+
+    HandBytes badRule;
+    badRule.i32(1);
+    element(badRule, 0, 0, 0);
+    badRule.i32(0).i32(7);
+    QTest::newRow("unknown fill rule") << badRule.bytes();
+}
+
+void TestStreamIO::readPainterPathRejectsDamage()
+{
+    QFETCH(QByteArray, bytes);
+    ProjectStream stream(bytes);
+    QPainterPath path;
+    QVERIFY(!StreamIO::readPainterPath(stream, path));
+    QVERIFY(path.isEmpty());
+    QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::qt4Defaults()
+{
+    QCOMPARE(Qt4::defaultPen().width(), 0);
+    QCOMPARE(Qt4::defaultPen().color(), QColor(Qt::black));
+    QCOMPARE(Qt4::font().stretch(), 100);
+    QCOMPARE(Qt4::font("宋体", 9).stretch(), 100);
+    QCOMPARE(Qt4::roundedRect(QRectF(0.5, 0.5, 1.5, 1.4)), QRect(1, 1, 2, 1));
+    QCOMPARE(Qt4::roundedRect(QRectF(-0.5, 2.6, 10.5, 0.49)), QRect(0, 3, 11, 0));
+    QCOMPARE(Qt4::clampedColor(300, -5, 128), QColor(255, 0, 128));
+}
+
+QTEST_MAIN(TestStreamIO)
+#include "tst_streamio.moc"

@@ -1,0 +1,54 @@
+#include "handbytes.h"
+
+#include <cstring>
+
+HandBytes &HandBytes::i8(int value)
+{
+    mBytes.append(char(value & 0xff));
+    return *this;
+}
+
+HandBytes &HandBytes::i16(int value)
+{
+    i8(value >> 8);
+    return i8(value);
+}
+
+HandBytes &HandBytes::i32(qint64 value)
+{
+    return u32(quint32(value));
+}
+
+HandBytes &HandBytes::u32(quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        i8(int(value >> shift));
+    return *this;
+}
+
+HandBytes &HandBytes::f64(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    u32(quint32(bits >> 32));
+    return u32(quint32(bits));
+}
+
+HandBytes &HandBytes::text(const QString &value)
+{
+    u32(quint32(value.size() * 2));
+    for (QChar c : value)
+        i16(c.unicode());
+    return *this;
+}
+
+HandBytes &HandBytes::nullText()
+{
+    return u32(0xffffffffu);
+}
+
+HandBytes &HandBytes::raw(const QByteArray &bytes)
+{
+    mBytes.append(bytes);
+    return *this;
+}
