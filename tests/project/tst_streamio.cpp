@@ -70,7 +70,7 @@ void TestStreamIO::readCount()
 
 void TestStreamIO::readListKeepsStepWithTheStream()
 {
-    const QByteArray bytes = HandBytes().i32(2).i32(10).i32(20).i16(0x55aa);
+    const QByteArray bytes = HandBytes().i32(2).i32(10).i32(20).u16(0x55aa);
     ProjectStream stream(bytes);
     QVector<qint32> values{1, 2, 3};
     QVERIFY(StreamIO::readList(stream, values, 4));
@@ -83,7 +83,7 @@ void TestStreamIO::readListKeepsStepWithTheStream()
 
 void TestStreamIO::readStringListFromHandWrittenBytes()
 {
-    const QByteArray bytes = HandBytes().i32(3).text("ab").nullText().text("");
+    const QByteArray bytes = HandBytes().i32(3).text("ab").null().text("");
     ProjectStream stream(bytes);
     QStringList list;
     QVERIFY(StreamIO::readStringList(stream, list));

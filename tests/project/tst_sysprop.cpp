@@ -1,7 +1,7 @@
 // The system properties block of the project file: defaults, every field in
 // file order with its version gates, the upgrade of old data, and damaged input.
 
-#include "syspropbytes.h"
+#include "support/handbytes.h"
 
 #include "app/tv2p7dlg.h"
 #include "project/streamio.h"

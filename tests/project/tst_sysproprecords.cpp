@@ -1,7 +1,7 @@
 // The records the system properties are made of: their defaults and their
 // stand-alone stream forms, checked against bytes written out by hand.
 
-#include "syspropbytes.h"
+#include "support/handbytes.h"
 
 #include "app/tv2p7dlg.h"
 #include "project/streamio.h"

@@ -8,7 +8,7 @@ HandBytes &HandBytes::i8(int value)
     return *this;
 }
 
-HandBytes &HandBytes::i16(int value)
+HandBytes &HandBytes::u16(quint16 value)
 {
     i8(value >> 8);
     return i8(value);
@@ -38,13 +38,27 @@ HandBytes &HandBytes::text(const QString &value)
 {
     u32(quint32(value.size() * 2));
     for (QChar c : value)
-        i16(c.unicode());
+        u16(c.unicode());
     return *this;
 }
 
-HandBytes &HandBytes::nullText()
+HandBytes &HandBytes::null()
 {
     return u32(0xffffffffu);
+}
+
+HandBytes &HandBytes::texts(const QStringList &values)
+{
+    i32(values.size());
+    for (const QString &value : values)
+        text(value);
+    return *this;
+}
+
+HandBytes &HandBytes::address(const QString &registerName, const QString &number, int dataType, int word)
+{
+    text(registerName + number).i8(0).i8(dataType).i8(0).text(number).text(registerName);
+    return i8(word).i32(1).text(QString());
 }
 
 HandBytes &HandBytes::raw(const QByteArray &bytes)

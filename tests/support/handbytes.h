@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Writes the bytes a record should have, field by field, without QDataStream:
 // big-endian integers, UTF-16BE texts behind their byte length (ff ff ff ff for
@@ -12,13 +13,18 @@ class HandBytes
 {
 public:
     HandBytes &i8(int value);
-    HandBytes &i16(int value);
+    HandBytes &u16(quint16 value);
     HandBytes &i32(qint64 value);
     HandBytes &u32(quint32 value);
     HandBytes &f64(double value);
-    HandBytes &boolean(bool value) { return i8(value ? 1 : 0); }
+    HandBytes &flag(bool value) { return i8(value ? 1 : 0); }
     HandBytes &text(const QString &value); // empty but not null: 00 00 00 00
-    HandBytes &nullText();                 // ff ff ff ff
+    HandBytes &null();                     // a null text: ff ff ff ff
+    HandBytes &texts(const QStringList &values); // count, then each text
+    // An internal address such as LW0: text, three flag bytes, number,
+    // register, word flag, length 1, empty station.
+    HandBytes &address(const QString &registerName, const QString &number = QStringLiteral("0"),
+                       int dataType = 0, int word = 0);
     HandBytes &raw(const QByteArray &bytes);
 
     const QByteArray &bytes() const { return mBytes; }
