@@ -23,7 +23,11 @@ QByteArray uncompress(const QByteArray &archive)
     const quint32 announced = qFromBigEndian<quint32>(archive.constData());
     if (announced > MaxPayloadBytes)
         return QByteArray();
-    return qUncompress(archive);
+    // The studio states the exact size; data that disagrees with it is damaged.
+    const QByteArray payload = qUncompress(archive);
+    if (quint32(payload.size()) != announced)
+        return QByteArray();
+    return payload;
 }
 
 bool isAcceptedPictureFolder(const QString &folder)
@@ -64,8 +68,9 @@ bool readWholeFile(const QString &path, QByteArray &bytes)
     return true;
 }
 
-// Replaces the file at path only once every byte is written.
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
+// Replaces the file at path only once every byte is written, so a failed
+// write never leaves a work file that looks whole.
+bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -75,6 +80,14 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+// A picture that cannot be written is skipped.
+void writePicture(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
 }
 
 // The file name of a picture path as the pack step lists it, with either
@@ -142,7 +155,7 @@ bool TV2P7Dlg::readProjectBlock(const QString &workFilePath, QDataStream &stream
         // A payload cut short inside the project bytes must not become a work
         // file that looks whole.
         if (stream.status() == QDataStream::Ok)
-            written = writeWholeFile(workFilePath, projectBytes);
+            written = replaceFileAtomically(workFilePath, projectBytes);
     }
     QString endMarker;
     stream >> endMarker;
@@ -175,6 +188,6 @@ void TV2P7Dlg::readPictureBlock(QDataStream &stream)
             return;
         const QString name = ArchiveContainer::pictureFileName(storedPath);
         if (!name.isEmpty())
-            writeWholeFile(folder + QLatin1Char('/') + name, pictureBytes);
+            writePicture(folder + QLatin1Char('/') + name, pictureBytes);
     }
 }

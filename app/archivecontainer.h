@@ -24,7 +24,7 @@ const QString PictureSourceFolder = QStringLiteral("resource/");
 
 QByteArray compress(const QByteArray &payload);
 // The payload of an archive; a null array when the size header is missing or
-// above MaxPayloadBytes, or the data does not decompress.
+// above MaxPayloadBytes, or the data does not decompress to exactly that size.
 QByteArray uncompress(const QByteArray &archive);
 
 // The picture folder an archive may name: "Picture/" followed by one name

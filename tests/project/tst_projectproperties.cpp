@@ -412,6 +412,21 @@ void TestProjectProperties::startupPictureFollowsVersion()
     ProjectProperties fresh;
     QCOMPARE(written(fresh), defaultBlock(shape).data());
 
+    ProjectProperties withPicture;
+    withPicture.mStartupPictureEnabled = true;
+    withPicture.mStartupPicture = "s.png";
+    withPicture.mStartupPictureOption = 3;
+    BlockShape withoutFields = shape;
+    withoutFields.withStartupPicture = false;
+    HandBytes expected = defaultBlock(withoutFields);
+    if (present)
+        expected.flag(true).text("s.png").i16(3);
+    QCOMPARE(written(withPicture), expected.data());
+    const ProjectProperties read = readBlock(expected);
+    QCOMPARE(read.mStartupPictureEnabled, present);
+    QCOMPARE(read.mStartupPicture, present ? QString("s.png") : QString());
+    QCOMPARE(read.mStartupPictureOption, qint16(present ? 3 : 0));
+
     // A record that held the previous project's start-up picture starts from
     // the start values.
     ProjectProperties previous;
