@@ -237,3 +237,20 @@ void TV2P7Dlg::closeEvent(QCloseEvent *event)
     Q_UNUSED(event);
     close();
 }
+
+QString TV2P7Dlg::defaultDeviceAddressText(int kind, bool bit) const
+{
+    QString deviceName;
+    QString brand;
+    for (const PortRecord &port : qAsConst(mProjectProperties->mPorts)) {
+        for (const DeviceRecord &device : port.mDevices) {
+            deviceName = device.mName;
+            brand = device.mBrand;
+        }
+    }
+    if (kind == 0)
+        return brand;
+    if (kind == 1)
+        return QStringLiteral("[") + deviceName + (bit ? QStringLiteral("]X0") : QStringLiteral("]D0"));
+    return QString();
+}

@@ -5,10 +5,12 @@
 #include "project/macrorecord.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDialog>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ProjectInfo;
@@ -50,6 +52,18 @@ public:
     bool removeFolder(const QString &path);
 
     void pickSourceArchive(int kind);
+
+    // Archive container (archivecontainer.cpp): the project block and the
+    // picture block of a ".pjz" or ".lpx" archive.
+    void writeProjectBlock(const QString &projectFilePath, QDataStream &stream);
+    void writePictureBlock(const QStringList &picturePaths, QDataStream &stream);
+    bool unpackArchive(const QString &sourcePath, const QString &workFilePath);
+    bool readProjectBlock(const QString &workFilePath, QDataStream &stream);
+    void readPictureBlock(QDataStream &stream);
+
+    // Default address text of the project's last device: kind 0 its maker,
+    // kind 1 "[name]X0" (bit) or "[name]D0"; other kinds an empty text.
+    QString defaultDeviceAddressText(int kind, bool bit) const;
 
     QVector<MacroRecord> mMacros;
     ProjectInfo *mProjectInfo = nullptr;

@@ -56,6 +56,23 @@ bool readCount(QDataStream &stream, qint32 &count, qint64 minBytesPerEntry)
     return true;
 }
 
+bool readCappedCount(QDataStream &stream, qint32 &kept, qint32 cap, qint64 minBytesPerEntry)
+{
+    kept = 0;
+    qint32 stored = 0;
+    stream >> stored;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    const qint32 following = qMin(stored, cap);
+    const qint64 perEntry = qMax<qint64>(1, minBytesPerEntry);
+    if (stored < 0 || qint64(following) > remainingBytes(stream) / perEntry) {
+        markCorrupt(stream);
+        return false;
+    }
+    kept = following;
+    return true;
+}
+
 bool readStringList(QDataStream &stream, QStringList &list)
 {
     // A stored QString is at least its 4-byte length.

@@ -32,6 +32,13 @@ void markCorrupt(QDataStream &stream);
 // or the count is out of bounds.
 bool readCount(QDataStream &stream, qint32 &count, qint64 minBytesPerEntry);
 
+// Reads the count of a capped list: the writer stores the list's full size and
+// then at most cap entries. kept is the number of entries that follow (the
+// smaller of the count and cap). False (and kept 0) when the stream is not Ok
+// afterwards, the count is negative, or the kept entries cannot fit into the
+// remaining bytes at minBytesPerEntry each; the last two mark it corrupt.
+bool readCappedCount(QDataStream &stream, qint32 &kept, qint32 cap, qint64 minBytesPerEntry);
+
 // Reads a count followed by that many entries, each with readEntry(stream, T&).
 // The list is resized to the count first, so new entries start from T's defaults.
 template <typename List, typename ReadEntry>

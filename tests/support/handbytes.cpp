@@ -66,3 +66,36 @@ HandBytes &HandBytes::raw(const QByteArray &bytes)
     mBytes.append(bytes);
     return *this;
 }
+
+HandBytes &HandBytes::byteArray(const QByteArray &value)
+{
+    if (value.isNull())
+        return u32(0xffffffffu);
+    u32(quint32(value.size()));
+    return raw(value);
+}
+
+HandBytes &HandBytes::rgbColor(int red, int green, int blue, int alpha)
+{
+    i8(1);
+    for (int component : {alpha, red, green, blue})
+        u16(quint16(component * 0x101));
+    return u16(0);
+}
+
+HandBytes &HandBytes::invalidColor()
+{
+    i8(0);
+    u16(0xffff);
+    return u16(0).u16(0).u16(0).u16(0);
+}
+
+HandBytes &HandBytes::defaultAddress()
+{
+    return text("LB0").i8(0).i8(0).i8(0).text("0").text("LB").i8(0).i32(1).text("");
+}
+
+HandBytes &HandBytes::wordAddress(const QString &registerName, const QString &number)
+{
+    return text(registerName + number).i8(0).i8(1).i8(0).text(number).text(registerName).i8(1).i32(1).text("");
+}

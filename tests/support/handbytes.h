@@ -26,6 +26,15 @@ public:
     HandBytes &address(const QString &registerName, const QString &number = QStringLiteral("0"),
                        int dataType = 0, int word = 0);
     HandBytes &raw(const QByteArray &bytes);
+    HandBytes &byteArray(const QByteArray &value); // length, then the bytes; a null array is ff ff ff ff
+    // QColor's form: spec byte, then alpha, red, green, blue and a pad as
+    // 16-bit values; components are given 0-255. Spec 1 is RGB, 0 invalid.
+    HandBytes &rgbColor(int red, int green, int blue, int alpha = 255);
+    HandBytes &invalidColor();
+    // The address record a default constructor makes ("LB0").
+    HandBytes &defaultAddress();
+    // An internal word address such as LW12, as the word default sets it.
+    HandBytes &wordAddress(const QString &registerName, const QString &number);
 
     const QByteArray &bytes() const { return mBytes; }
     operator QByteArray() const { return mBytes; }

@@ -1,0 +1,35 @@
+#ifndef FIXTUREBUILDER_H
+#define FIXTUREBUILDER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class TV2P7Dlg;
+
+// Builds whole archives for tests with the program's own block writers, so
+// no archive of the studios is ever needed.
+namespace FixtureBuilder {
+
+// One picture of an archive: its file name and bytes. A null byte array
+// stands for a picture that is listed but whose file cannot be read.
+using Picture = QPair<QString, QByteArray>;
+
+// The payload of an archive as the pack step writes it: the project block
+// holding projectBytes (a null array: a project file that cannot be read),
+// then the picture block under the dialog's project name. The pictures pass
+// through "resource/" in the current directory, where the pack step leaves
+// them; the files written there are removed again.
+QByteArray archivePayload(TV2P7Dlg &dialog, const QByteArray &projectBytes, const QList<Picture> &pictures = {});
+
+// The same payload compressed and written to archivePath.
+bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray &projectBytes,
+                  const QList<Picture> &pictures = {});
+
+// Writes any payload (for example one written by hand) as an archive file.
+bool writePayloadArchive(const QString &archivePath, const QByteArray &payload);
+
+} // namespace FixtureBuilder
+
+#endif // FIXTUREBUILDER_H
