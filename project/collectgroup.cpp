@@ -1,3 +1,4 @@
+#include "project/dataversion.h"
 #include "collectgroup.h"
 
 #include "project/streamio.h"
@@ -61,7 +62,7 @@ void CollectGroup::readInlineForm(QDataStream &stream)
 QDataStream &operator<<(QDataStream &stream, const CollectGroup &group)
 {
     group.writeInlineForm(stream);
-    if (SysPropSupport::dataVersion() > 112)
+    if (DataVersion::current() > 112)
         stream << group.mLastFlag;
     return stream;
 }
@@ -69,7 +70,7 @@ QDataStream &operator<<(QDataStream &stream, const CollectGroup &group)
 QDataStream &operator>>(QDataStream &stream, CollectGroup &group)
 {
     group.readInlineForm(stream);
-    if (SysPropSupport::dataVersion() > 112)
+    if (DataVersion::current() > 112)
         stream >> group.mLastFlag;
     return stream;
 }

@@ -1,3 +1,4 @@
+#include "project/dataversion.h"
 #include "conditionalarmsettings.h"
 
 #include "project/streamio.h"
@@ -52,7 +53,7 @@ QDataStream &operator>>(QDataStream &stream, ConditionAlarm &alarm)
 
 QDataStream &operator<<(QDataStream &stream, const ConditionAlarmSettings &settings)
 {
-    const int version = SysPropSupport::dataVersion();
+    const int version = DataVersion::current();
     settings.writeHead(stream);
     if (version > 111) {
         stream << qint32(settings.mValue3);
@@ -65,7 +66,7 @@ QDataStream &operator<<(QDataStream &stream, const ConditionAlarmSettings &setti
 
 QDataStream &operator>>(QDataStream &stream, ConditionAlarmSettings &settings)
 {
-    const int version = SysPropSupport::dataVersion();
+    const int version = DataVersion::current();
     settings.readHead(stream);
     if (version > 111) {
         stream >> settings.mValue3;

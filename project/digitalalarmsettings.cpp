@@ -1,3 +1,4 @@
+#include "project/dataversion.h"
 #include "digitalalarmsettings.h"
 
 #include "project/streamio.h"
@@ -31,7 +32,7 @@ void DigitalAlarmSettings::readHead(QDataStream &stream)
 
 bool DigitalAlarmSettings::upgradeOldVersion()
 {
-    if (SysPropSupport::sourceVersion() > 111)
+    if (DataVersion::source() > 111)
         return true;
     if (mCount > mAlarms.size())
         return false;
@@ -59,7 +60,7 @@ QDataStream &operator>>(QDataStream &stream, DigitalAlarm &alarm)
 
 QDataStream &operator<<(QDataStream &stream, const DigitalAlarmSettings &settings)
 {
-    const int version = SysPropSupport::dataVersion();
+    const int version = DataVersion::current();
     settings.writeHead(stream);
     if (version > 111) {
         stream << qint32(settings.mValue2);
@@ -74,7 +75,7 @@ QDataStream &operator<<(QDataStream &stream, const DigitalAlarmSettings &setting
 
 QDataStream &operator>>(QDataStream &stream, DigitalAlarmSettings &settings)
 {
-    const int version = SysPropSupport::dataVersion();
+    const int version = DataVersion::current();
     settings.readHead(stream);
     if (version > 111) {
         stream >> settings.mValue2;

@@ -1,3 +1,4 @@
+#include "project/dataversion.h"
 #include "languagesettings.h"
 
 #include "app/tv2p7dlg.h"
@@ -30,7 +31,7 @@ void LanguageSettings::readInlineForm(QDataStream &stream)
 
 QDataStream &operator<<(QDataStream &stream, const LanguageSettings &settings)
 {
-    if (SysPropSupport::dataVersion() > 111) {
+    if (DataVersion::current() > 111) {
         stream << qint32(settings.mLanguageCount);
         stream << qint32(settings.mValue);
         stream << settings.mNames;
@@ -40,7 +41,7 @@ QDataStream &operator<<(QDataStream &stream, const LanguageSettings &settings)
 
 QDataStream &operator>>(QDataStream &stream, LanguageSettings &settings)
 {
-    if (SysPropSupport::dataVersion() > 111) {
+    if (DataVersion::current() > 111) {
         stream >> settings.mLanguageCount;
         stream >> settings.mValue;
         StreamIO::readList(stream, settings.mNames, SysPropSupport::StringMinBytes);

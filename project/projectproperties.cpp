@@ -1,13 +1,11 @@
 #include "projectproperties.h"
 
 #include "app/tv2p7dlg.h"
+#include "project/dataversion.h"
 #include "project/settingsstore.h"
 #include "project/streamio.h"
 
 namespace {
-
-// The layout a record is written in when no dialog states a data version.
-constexpr int CurrentDataVersion = 114;
 
 // Smallest stored entries of the property block's lists.
 constexpr qint64 MinLanguageBytes = 4;
@@ -24,21 +22,16 @@ constexpr int ThirdBytePositions[] = {30, 31, 32, 33};
 
 constexpr int OptionsSetByDefault[] = {2, 5, 10, 12, 13, 17, 23, 26, 27, 28, 29, 33};
 
-int dataVersion()
-{
-    return gMainDlg ? gMainDlg->mVersion : CurrentDataVersion;
-}
-
 // The start-up picture fields exist from format 102 on.
 bool hasStartupPicture()
 {
-    return dataVersion() > 101;
+    return DataVersion::current() > 101;
 }
 
 // The global macro flag exists from format 111 on.
 bool hasGlobalMacroFlag()
 {
-    return dataVersion() > 110;
+    return DataVersion::current() > 110;
 }
 
 // The built-in rule for a new user's password: the user's ordinal, four times.

@@ -1,3 +1,4 @@
+#include "project/dataversion.h"
 #include "recipegroup.h"
 
 #include "project/streamio.h"
@@ -45,7 +46,7 @@ void RecipeGroup::readInlineForm(QDataStream &stream)
 QDataStream &operator<<(QDataStream &stream, const RecipeGroup &group)
 {
     group.writeInlineForm(stream);
-    if (SysPropSupport::dataVersion() > 111) {
+    if (DataVersion::current() > 111) {
         stream << qint32(group.mValue3);
         stream << qint32(group.mValue4);
     }
@@ -55,7 +56,7 @@ QDataStream &operator<<(QDataStream &stream, const RecipeGroup &group)
 QDataStream &operator>>(QDataStream &stream, RecipeGroup &group)
 {
     group.readInlineForm(stream);
-    if (SysPropSupport::dataVersion() > 111) {
+    if (DataVersion::current() > 111) {
         stream >> group.mValue3;
         stream >> group.mValue4;
     }

@@ -1,13 +1,12 @@
 #include "sysprop.h"
 
+#include "project/dataversion.h"
 #include "project/settingsstore.h"
 #include "project/streamio.h"
 #include "project/syspropsupport.h"
 
 #include <QDebug>
 
-using SysPropSupport::dataVersion;
-using SysPropSupport::sourceVersion;
 
 sysProp::sysProp()
     : mLevelPasswords(defaultLevelPasswords())
@@ -200,7 +199,7 @@ void readLanguagesAndAlarmLayout(QDataStream &stream, sysProp &record)
     stream >> record.mConditionAlarms.mValue4;
     StreamIO::readList(stream, record.mDigitalAlarms.mSecondScreens, SysPropSupport::StringMinBytes);
     StreamIO::readList(stream, record.mDigitalAlarms.mFirstScreens, SysPropSupport::StringMinBytes);
-    if (sourceVersion() > 112)
+    if (DataVersion::source() > 112)
         stream >> record.mConditionAlarms.mFlag;
 }
 
@@ -227,7 +226,7 @@ void readFlagsAndLastValue(QDataStream &stream, sysProp &record)
 
 QDataStream &operator<<(QDataStream &stream, const sysProp &record)
 {
-    const int version = dataVersion();
+    const int version = DataVersion::current();
     writeGeneral(stream, record);
     writeRecipesAndCollection(stream, record);
     writeAlarms(stream, record, version);
@@ -244,11 +243,11 @@ QDataStream &operator>>(QDataStream &stream, sysProp &record)
     record = sysProp();
     readGeneral(stream, record);
     readRecipesAndCollection(stream, record);
-    readAlarms(stream, record, dataVersion());
+    readAlarms(stream, record, DataVersion::current());
     readBindingsAndProtection(stream, record);
-    if (dataVersion() > 111)
+    if (DataVersion::current() > 111)
         readLanguagesAndAlarmLayout(stream, record);
-    if (sourceVersion() > 112)
+    if (DataVersion::source() > 112)
         readFlagsAndLastValue(stream, record);
     if (stream.status() == QDataStream::Ok && !record.mDigitalAlarms.upgradeOldVersion())
         StreamIO::markCorrupt(stream);
@@ -257,12 +256,12 @@ QDataStream &operator>>(QDataStream &stream, sysProp &record)
 
 void writeVersionedInt(QDataStream &stream, int value)
 {
-    if (dataVersion() > 112)
+    if (DataVersion::current() > 112)
         stream << qint32(value);
 }
 
 void readVersionedInt(QDataStream &stream, int &value)
 {
-    if (dataVersion() > 112)
+    if (DataVersion::current() > 112)
         stream >> value;
 }

@@ -1,18 +1,7 @@
 #include "syspropsupport.h"
 
-#include "app/tv2p7dlg.h"
 
 namespace SysPropSupport {
-
-int dataVersion()
-{
-    return gMainDlg ? gMainDlg->mVersion : SavedVersion;
-}
-
-int sourceVersion()
-{
-    return gMainDlg ? gMainDlg->mSourceVersion : SavedVersion;
-}
 
 AddressRecord internalAddress(const QString &registerName)
 {

@@ -11,15 +11,6 @@
 // gates test, their default addresses and the reading of counted lists.
 namespace SysPropSupport {
 
-// The data version this program saves.
-constexpr int SavedVersion = 114;
-
-// The data version of the project being read or written (the dialog's
-// mVersion), and the version of the source file (its mSourceVersion). Without
-// a conversion dialog both are the saved version.
-int dataVersion();
-int sourceVersion();
-
 // An internal register address numbered 0, e.g. "LW0" for "LW": text and
 // register set, every flag byte 0, length 1.
 AddressRecord internalAddress(const QString &registerName);
