@@ -68,6 +68,10 @@ QPointF GraphicsMultiPathItem::tangentIntersection(QPointF first, QPointF last, 
         return QPointF(0, 0);
     const double k1 = path.slopeAtPercent(0.0);
     const double k2 = path.slopeAtPercent(1.0);
+    // Parallel tangents (a straight segment) have no meeting point; slopes
+    // that differ only by rounding would give an arbitrary one.
+    if (qAbs(k1 - k2) <= 1e-9 * qMax(1.0, qMax(qAbs(k1), qAbs(k2))))
+        return QPointF(0, 0);
     const double x = (k1 * first.x() + (last.y() - first.y()) - k2 * last.x()) / (k1 - k2);
     const double y = (first.y() - k1 * first.x()) + k1 * x;
     if (!std::isfinite(x) || !std::isfinite(y))
