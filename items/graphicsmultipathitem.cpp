@@ -1,16 +1,22 @@
 #include "graphicsmultipathitem.h"
 
 #include "items/arrowhead.h"
+#include "project/qt4compat.h"
 
 #include <QPen>
 #include <cmath>
 
+// Qt 4's default pen (width 0), as the curve line's record expects.
 GraphicsMultiPathItem::GraphicsMultiPathItem(const QPainterPath &path, QGraphicsItem *parent)
     : QGraphicsPathItem(path, parent)
 {
+    setPen(Qt4::defaultPen());
 }
 
-GraphicsMultiPathItem::GraphicsMultiPathItem() = default;
+GraphicsMultiPathItem::GraphicsMultiPathItem()
+{
+    setPen(Qt4::defaultPen());
+}
 
 // Guide items still shown belong to the scene.
 GraphicsMultiPathItem::~GraphicsMultiPathItem() = default;

@@ -2,6 +2,7 @@
 
 #include "items/arrowhead.h"
 #include "items/shapebases.h"
+#include "project/qt4compat.h"
 
 #include <QPen>
 
@@ -19,7 +20,7 @@ GraphicsPathItemExt::GraphicsPathItemExt()
 void GraphicsPathItemExt::initialise()
 {
     mArrowType = ArrowHead::None;
-    QPen linePen = pen();
+    QPen linePen = Qt4::defaultPen();
     linePen.setWidth(1);
     setPen(linePen);
 }

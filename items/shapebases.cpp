@@ -1,19 +1,31 @@
 #include "shapebases.h"
 
+#include "project/qt4compat.h"
+
 #include <QPixmap>
 
-GraphicsRectItemVexExt::GraphicsRectItemVexExt() = default;
+// The Qt items start with Qt 4's default pen (width 0), as the records expect.
+
+GraphicsRectItemVexExt::GraphicsRectItemVexExt()
+{
+    setPen(Qt4::defaultPen());
+}
 
 GraphicsRectItemVexExt::GraphicsRectItemVexExt(const QRectF &rect, QGraphicsItem *parent)
     : QGraphicsRectItem(rect, parent)
 {
+    setPen(Qt4::defaultPen());
 }
 
-GraphicsEllipseItemVexExt::GraphicsEllipseItemVexExt() = default;
+GraphicsEllipseItemVexExt::GraphicsEllipseItemVexExt()
+{
+    setPen(Qt4::defaultPen());
+}
 
 GraphicsEllipseItemVexExt::GraphicsEllipseItemVexExt(const QRectF &rect, QGraphicsItem *parent)
     : QGraphicsEllipseItem(rect, parent)
 {
+    setPen(Qt4::defaultPen());
 }
 
 GraphicsItemGroupVexExt::GraphicsItemGroupVexExt(QGraphicsItem *parent)
@@ -28,11 +40,15 @@ GraphicsSimpleTextItemVexExt::GraphicsSimpleTextItemVexExt(QGraphicsItem *parent
 {
 }
 
-GraphicsLineItemVexExt::GraphicsLineItemVexExt() = default;
+GraphicsLineItemVexExt::GraphicsLineItemVexExt()
+{
+    setPen(Qt4::defaultPen());
+}
 
 GraphicsLineItemVexExt::GraphicsLineItemVexExt(qreal x1, qreal y1, qreal x2, qreal y2, QGraphicsItem *parent)
     : QGraphicsLineItem(x1, y1, x2, y2, parent)
 {
+    setPen(Qt4::defaultPen());
 }
 
 QPointF GraphicsLineItemVexExt::handlePos(int index, const QRectF &rect) const
@@ -74,11 +90,15 @@ QRectF GraphicsLineItemVexExt::resizeByCorner(int index, const QPointF &point, c
     return r;
 }
 
-GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt() = default;
+GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt()
+{
+    setPen(Qt4::defaultPen());
+}
 
 GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt(const QPolygonF &polygon, QGraphicsItem *parent)
     : QGraphicsPolygonItem(polygon, parent)
 {
+    setPen(Qt4::defaultPen());
 }
 
 int GraphicsPolygonItemVexExt::handleCount() const

@@ -1,3 +1,4 @@
+#include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/markeritems.h"
 #include "items/shapebases.h"
@@ -26,6 +27,13 @@ class PolygonShape : public GraphicsPolygonItemVexExt
 {
 public:
     using GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt;
+    QGraphicsItem *clone() override { return nullptr; }
+};
+
+class CurveShape : public GraphicsMultiPathItem
+{
+public:
+    using GraphicsMultiPathItem::GraphicsMultiPathItem;
     QGraphicsItem *clone() override { return nullptr; }
 };
 
@@ -69,6 +77,7 @@ private slots:
     void lineBaseHandles();
     void polygonBaseVertices();
     void pathBaseVertices();
+    void basesStartWithQt4Pens();
 };
 
 void TestZelDrawItemBase::handlePos_data()
@@ -306,6 +315,20 @@ void TestZelDrawItemBase::pathBaseVertices()
     QCOMPARE(QPointF(line.path().elementAt(1)), QPointF(50, 50));
     line.moveVertex(3, QPointF(1, 1));
     QCOMPARE(line.path().elementCount(), 2);
+}
+
+void TestZelDrawItemBase::basesStartWithQt4Pens()
+{
+    // Records write the pen; Qt 4 items started with width 0.
+    QCOMPARE(RectShape().pen().widthF(), 0.0);
+    QCOMPARE(LineShape().pen().widthF(), 0.0);
+    QCOMPARE(PolygonShape().pen().widthF(), 0.0);
+    CurveShape curve;
+    QCOMPARE(curve.pen().widthF(), 0.0);
+    QCOMPARE(curve.mDragSegment, -1);
+    QCOMPARE(curve.mDragPoint, -1);
+    QVERIFY(!curve.mGuideLine1 && !curve.mGuideLine2 && !curve.mGuideHandle);
+    QCOMPARE(PathShape().pen().widthF(), 1.0);
 }
 
 QTEST_MAIN(TestZelDrawItemBase)
