@@ -38,6 +38,13 @@ void skipBounds(QDataStream &stream)
     stream >> ignored;
 }
 
+// The name as the group record holds it: an empty text when none is set.
+QString nameText(const QGraphicsItem *item)
+{
+    const QVariant name = item->data(ItemNameKey);
+    return name.isValid() ? name.toString() : QString(QLatin1String(""));
+}
+
 bool isGroupItem(QGraphicsItem *item)
 {
     return item && item->type() == GroupType && dynamic_cast<QItemGroup *>(item);
@@ -90,7 +97,7 @@ QGraphicsItem *QItemGroup::clone()
         copy->addToGroup(childCopy);
         childCopy->setFlag(QGraphicsItem::ItemIsSelectable, false);
     }
-    copy->setData(ItemNameKey, data(ItemNameKey).toString());
+    copy->setData(ItemNameKey, nameText(this));
     copy->setData(ItemTagKey, data(ItemTagKey).toInt());
     copy->mItemId = mItemId;
     if (copy->childItems().isEmpty()) {
@@ -141,7 +148,7 @@ void QItemGroup::saveData(QDataStream *stream)
         writeChildEntry(out, child);
     const qint32 tag = data(ItemTagKey).toInt();
     out << tag;
-    out << data(ItemNameKey).toString();
+    out << nameText(this);
     if (carriesBounds(tag))
         writeBounds(out, sceneBoundingRect());
     out << qint32(mItemId);

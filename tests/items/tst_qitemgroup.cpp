@@ -18,7 +18,7 @@ constexpr qint32 Sentinel = 0x5a5aa5a5;
 // Group record of a group with no children.
 Bytes emptyGroup(qint32 tag = 0, qint32 itemId = 0)
 {
-    return Bytes().i32(0).i32(tag).nullStr().i32(itemId);
+    return Bytes().i32(0).i32(tag).str("").i32(itemId);
 }
 
 // Control record of a test control: empty group, default permission block of
@@ -66,7 +66,7 @@ Bytes nestedGroups(int levels)
 {
     if (levels == 1)
         return emptyGroup();
-    return Bytes().i32(1).i32(PlainGroupKind).raw(nestedGroups(levels - 1)).i32(0).nullStr().i32(levels);
+    return Bytes().i32(1).i32(PlainGroupKind).raw(nestedGroups(levels - 1)).i32(0).str("").i32(levels);
 }
 
 QString writeSvg(const QTemporaryDir &dir, const QString &name)
@@ -139,14 +139,15 @@ void TestQItemGroup::emptyGroupRecord()
     QCOMPARE(written(group), emptyGroup(0, 7).bytes());
     QVERIFY(!group.clone());
 
-    QItemGroup read;
-    bool inStep = false;
-    QCOMPARE(readRecord(read, Bytes().i32(0).i32(0).str("").i32(7), &inStep), QDataStream::Ok);
-    QVERIFY(inStep);
-    QCOMPARE(read.mItemId, 7);
-    QCOMPARE(read.data(ItemNameKey).toString(), QString(""));
-    QVERIFY(!read.data(ItemNameKey).toString().isNull());
-    QCOMPARE(written(read), Bytes().i32(0).i32(0).str("").i32(7).bytes());
+    // A stored null name stays null, an empty one empty.
+    for (const Bytes &stored : {Bytes().i32(0).i32(0).nullStr().i32(7), Bytes().i32(0).i32(0).str("").i32(7)}) {
+        QItemGroup read;
+        bool inStep = false;
+        QCOMPARE(readRecord(read, stored, &inStep), QDataStream::Ok);
+        QVERIFY(inStep);
+        QCOMPARE(read.mItemId, 7);
+        QCOMPARE(written(read), stored.bytes());
+    }
 }
 
 void TestQItemGroup::nestedGroupsByBothIds()
@@ -504,7 +505,7 @@ void TestQItemGroup::cloneCopiesChildrenAndLeavesOutControls()
     QCOMPARE(copy->mItemId, 12);
     for (QGraphicsItem *child : copy->childItems())
         QVERIFY(!(child->flags() & QGraphicsItem::ItemIsSelectable));
-    const Bytes nestedCopy = Bytes().i32(1).i32(TestShape::Type).raw(testShape(5, 5, 5, 5, 0)).i32(0).nullStr().i32(0);
+    const Bytes nestedCopy = Bytes().i32(1).i32(TestShape::Type).raw(testShape(5, 5, 5, 5, 0)).i32(0).str("").i32(0);
     const Bytes expected = Bytes().i32(2).i32(TestShape::Type).raw(testShape(1, 2, 3, 4, 8))
                                .i32(PlainGroupKind).raw(nestedCopy).i32(199).str("G").i32(12);
     QCOMPARE(written(*copy), expected.bytes());

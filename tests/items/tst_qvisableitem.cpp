@@ -16,7 +16,7 @@ const QString NotifyRow = QStringLiteral("Lumetra 权限设置：没有通知选
 
 Bytes emptyGroup()
 {
-    return Bytes().i32(0).i32(0).nullStr().i32(0);
+    return Bytes().i32(0).i32(0).str("").i32(0);
 }
 
 QByteArray savedBlock(const PermissionSettings &permissions)
