@@ -121,12 +121,6 @@ QGraphicsItem *ChildItemRegistry::copyShape(QGraphicsItem *item) const
     return kind && kind->copy ? kind->copy(item) : nullptr;
 }
 
-void ChildItemRegistry::clear()
-{
-    mShapes.clear();
-    mGroupClasses.clear();
-}
-
 void registerChildItemKinds()
 {
     ChildItemRegistry &registry = ChildItemRegistry::instance();

@@ -108,8 +108,6 @@ public:
     // kinds without a copy.
     QGraphicsItem *copyShape(QGraphicsItem *item) const;
 
-    void clear();
-
 private:
     ChildItemRegistry() = default;
 
