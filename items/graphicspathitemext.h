@@ -1,0 +1,33 @@
+#ifndef GRAPHICSPATHITEMEXT_H
+#define GRAPHICSPATHITEMEXT_H
+
+#include "items/zeldrawitembase.h"
+
+#include <QCursor>
+#include <QGraphicsPathItem>
+
+// Base of the straight line, the polyline and the freehand line: a path whose
+// first sub-path is the line and whose second, when present, is the arrow head
+// of mArrowType.
+class GraphicsPathItemExt : public QGraphicsPathItem, public ZelDrawItemBase
+{
+public:
+    GraphicsPathItemExt(const QPainterPath &path, QGraphicsItem *parent);
+    GraphicsPathItemExt();
+
+    int handleCount() const override;
+    QPointF handlePos(int index, const QRectF &rect) const override;
+    virtual QCursor handleCursor() const;
+    virtual QRectF moveVertex(int index, const QPointF &scenePos);
+
+    void setArrowType(int type);
+    // Rebuilds the path from its first sub-path and the head of mArrowType.
+    void updateArrowPath();
+    // The head alone.
+    QPainterPath arrowPath() const;
+
+private:
+    void initialise();
+};
+
+#endif // GRAPHICSPATHITEMEXT_H

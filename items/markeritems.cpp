@@ -1,0 +1,52 @@
+#include "markeritems.h"
+
+#include "items/zeldrawitembase.h"
+
+#include <QBrush>
+#include <QPen>
+#include <QPixmap>
+
+ZelDrawTackerRect::ZelDrawTackerRect(QPointF point, QGraphicsItem *parent)
+    : QGraphicsRectItem(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
+{
+    setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    setFlag(QGraphicsItem::ItemIsSelectable, false);
+    setFlag(QGraphicsItem::ItemIsMovable, false);
+    setZValue(9999);
+}
+
+ZelDrawLineTackerRect::ZelDrawLineTackerRect(QPointF point, QGraphicsItem *parent)
+    : QGraphicsEllipseItem(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
+{
+    setBrush(QBrush(Qt::darkGreen, Qt::SolidPattern));
+}
+
+ZelDrawLineEx::ZelDrawLineEx(QLineF line, QGraphicsItem *parent)
+    : QGraphicsLineItem(line, parent)
+{
+    setPen(QPen(Qt::DotLine));
+}
+
+ZelDrawLockRect::ZelDrawLockRect(QPointF pos, const QString &picturePath, QGraphicsItem *parent)
+    : QGraphicsPixmapItem(QPixmap(picturePath), parent)
+{
+    setPos(pos);
+    setFlag(QGraphicsItem::ItemIsSelectable, false);
+    setFlag(QGraphicsItem::ItemIsMovable, false);
+    setZValue(10000);
+}
+
+ZelDrawLockRect::~ZelDrawLockRect()
+{
+    if (mOwner)
+        mOwner->forgetLockMark();
+}
+
+ZelDrawTackerRect *copyTracker(QAbstractGraphicsShapeItem *shape)
+{
+    auto *tracker = new ZelDrawTackerRect(shape->scenePos(), nullptr);
+    tracker->setBrush(shape->brush());
+    tracker->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    tracker->setFlag(QGraphicsItem::ItemIsMovable, false);
+    return tracker;
+}

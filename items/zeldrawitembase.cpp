@@ -1,0 +1,238 @@
+#include "zeldrawitembase.h"
+
+#include "items/markeritems.h"
+
+#include <QBrush>
+#include <QGraphicsScene>
+#include <QPen>
+
+namespace {
+constexpr qreal HandleOffset = 3.0;
+constexpr qreal HandleSize = 5.0;
+const char LockPicturePath[] = ":/btn/images/lock.png";
+}
+
+ZelDrawItemBase::~ZelDrawItemBase()
+{
+    // The mark may already be gone (a scene deletes its items in any order);
+    // its destructor then cleared mLockMark.
+    delete mLockMark;
+}
+
+int ZelDrawItemBase::handleCount() const
+{
+    return 8;
+}
+
+QPointF ZelDrawItemBase::handlePos(int index, const QRectF &rect) const
+{
+    const qreal x = rect.x();
+    const qreal y = rect.y();
+    const qreal w = rect.width();
+    const qreal h = rect.height();
+    switch (index) {
+    case 1: return QPointF(x, y);
+    case 2: return QPointF(x + 0.5 * w, y);
+    case 3: return QPointF(x + w, y);
+    case 4: return QPointF(x + w, y + 0.5 * h);
+    case 5: return QPointF(x + w, y + h);
+    case 6: return QPointF(x + 0.5 * w, y + h);
+    case 7: return QPointF(x, y + h);
+    case 8: return QPointF(x, y + 0.5 * h);
+    default: return QPointF(0, 0);
+    }
+}
+
+QRectF ZelDrawItemBase::handleRect(int index, const QRectF &rect) const
+{
+    const QPointF p = handlePos(index, rect);
+    return QRectF(p.x() - HandleOffset, p.y() - HandleOffset, HandleSize, HandleSize).normalized();
+}
+
+int ZelDrawItemBase::hitTest(const QPointF &point, const QRectF &rect, bool useHandles) const
+{
+    if (!mHandlesEnabled)
+        return 0;
+    if (!useHandles) {
+        const bool insideX = rect.left() <= point.x() && point.x() < rect.left() + rect.width();
+        const bool insideY = rect.top() <= point.y() && point.y() < rect.top() + rect.height();
+        return insideX && insideY ? 1 : 0;
+    }
+    for (int index = 1; index <= handleCount(); ++index) {
+        const QRectF square = handleRect(index, rect);
+        if (square.left() <= point.x() && point.x() <= square.left() + square.width()
+            && square.top() <= point.y() && point.y() <= square.top() + square.height())
+            return index;
+    }
+    return 0;
+}
+
+QRectF ZelDrawItemBase::resizeByHandle(int index, const QPointF &point, const QRectF &rect, bool keepSquare) const
+{
+    // setLeft/setTop keep the opposite edge; setRight/setBottom keep left/top.
+    // Extents may turn negative and are compared as signed values.
+    QRectF r = rect;
+    switch (index) {
+    case 1:
+        r.setLeft(point.x());
+        r.setTop(point.y());
+        if (keepSquare) {
+            if (r.width() < r.height())
+                r.setLeft(r.right() - r.height());
+            else if (r.width() > r.height())
+                r.setTop(r.bottom() - r.width());
+        }
+        break;
+    case 2:
+        r.setTop(point.y());
+        if (keepSquare)
+            r.setWidth(r.height());
+        break;
+    case 3:
+        r.setRight(point.x());
+        r.setTop(point.y());
+        if (keepSquare) {
+            if (r.height() > r.width())
+                r.setWidth(r.height());
+            else if (r.width() > r.height())
+                r.setTop(r.bottom() - r.width());
+        }
+        break;
+    case 4:
+        r.setRight(point.x());
+        if (keepSquare)
+            r.setHeight(r.width());
+        break;
+    case 5:
+        r.setRight(point.x());
+        r.setBottom(point.y());
+        if (keepSquare) {
+            if (r.width() < r.height())
+                r.setWidth(r.height());
+            else if (r.height() < r.width())
+                r.setHeight(r.width());
+        }
+        break;
+    case 6:
+        r.setBottom(point.y());
+        if (keepSquare)
+            r.setWidth(r.height());
+        break;
+    case 7:
+        r.setLeft(point.x());
+        r.setBottom(point.y());
+        if (keepSquare) {
+            if (r.width() < r.height())
+                r.setLeft(r.right() - r.height());
+            else if (r.width() > r.height())
+                r.setHeight(r.width());
+        }
+        break;
+    case 8:
+        r.setLeft(point.x());
+        if (keepSquare)
+            r.setHeight(r.width());
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+qreal ZelDrawItemBase::aspectRatio()
+{
+    return 1.0;
+}
+
+int ZelDrawItemBase::normalizeRect(QRectF &rect)
+{
+    int flags = 0;
+    if (rect.width() < 0) {
+        rect = QRectF(rect.left() + rect.width(), rect.top(), -rect.width(), rect.height());
+        flags |= 1;
+    }
+    if (rect.height() < 0) {
+        rect = QRectF(rect.left(), rect.top() + rect.height(), rect.width(), -rect.height());
+        flags |= 16;
+    }
+    return flags;
+}
+
+void ZelDrawItemBase::setLockMarkEnabled(bool enabled)
+{
+    mLockMarkEnabled = enabled;
+}
+
+void ZelDrawItemBase::showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show)
+{
+    if (!mHandlesEnabled || !mLockMarkEnabled)
+        return;
+    if (!show) {
+        delete mLockMark; // leaves the scene with it and clears mLockMark
+        mLockMark = nullptr;
+        return;
+    }
+    if (mLockMark) {
+        mLockMark->setPos(pos);
+        return;
+    }
+    if (!scene)
+        return;
+    mLockMark = new ZelDrawLockRect(pos, QString::fromLatin1(LockPicturePath), nullptr);
+    mLockMark->setOwner(this);
+    scene->addItem(mLockMark);
+}
+
+void ZelDrawItemBase::createHandles(int mode, QGraphicsScene *scene, const QRectF &rect)
+{
+    if (!scene || !mHandlesEnabled)
+        return;
+    mHandles.clear();
+    if (mode != 1 && mode != 2)
+        return;
+    for (int index = 1; index <= handleCount(); ++index) {
+        auto *handle = new ZelDrawTackerRect(handlePos(index, rect), nullptr);
+        scene->addItem(handle);
+        mHandles.append(handle);
+    }
+}
+
+void ZelDrawItemBase::updateHandles(const QRectF &rect, QGraphicsScene *scene)
+{
+    if (!mHandlesEnabled)
+        return;
+    if (mHandles.isEmpty()) {
+        createHandles(1, scene, rect);
+        return;
+    }
+    const int count = qMin(handleCount(), mHandles.size());
+    for (int index = 1; index <= count; ++index) {
+        auto *handle = qgraphicsitem_cast<ZelDrawTackerRect *>(mHandles.at(index - 1));
+        if (!handle)
+            continue;
+        const QPointF p = handlePos(index, rect);
+        handle->setRect(p.x() - HandleOffset, p.y() - HandleOffset, HandleSize, HandleSize);
+        QBrush brush = handle->brush();
+        brush.setColor(mDarkHandles ? Qt::black : Qt::white);
+        handle->setBrush(brush);
+        QPen pen = handle->pen();
+        pen.setColor(mDarkHandles ? Qt::white : Qt::black);
+        handle->setPen(pen);
+    }
+}
+
+void ZelDrawItemBase::moveHandles(const QPointF &offset)
+{
+    for (QGraphicsItem *handle : qAsConst(mHandles)) {
+        if (handle)
+            handle->setPos(handle->scenePos() + offset);
+    }
+}
+
+void ZelDrawItemBase::setHandlesVisible(bool visible)
+{
+    for (QGraphicsItem *handle : qAsConst(mHandles)) {
+        if (handle)
+            handle->setVisible(visible);
+    }
+}

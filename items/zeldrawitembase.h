@@ -1,0 +1,68 @@
+#ifndef ZELDRAWITEMBASE_H
+#define ZELDRAWITEMBASE_H
+
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class ZelDrawLockRect;
+
+// The drawing mixin: editor state that every shape, group and control carries
+// beside its Qt item class (always the second base, after the Qt class). It
+// holds the selection handles, the line-end arrow type of path lines, the lock
+// mark, and the item id that shape and group records end with.
+//
+// Items are created and deleted through their Qt base, so the destructor is
+// protected and not virtual.
+class ZelDrawItemBase
+{
+public:
+    ZelDrawItemBase() = default;
+    ZelDrawItemBase(const ZelDrawItemBase &) = delete;
+    ZelDrawItemBase &operator=(const ZelDrawItemBase &) = delete;
+
+    // Rectangle handles are numbered 1 (top-left) clockwise to 8 (left-middle);
+    // 0 means no handle.
+    virtual int handleCount() const;
+    virtual QPointF handlePos(int index, const QRectF &rect) const;
+    virtual int hitTest(const QPointF &point, const QRectF &rect, bool useHandles) const;
+    virtual QRectF resizeByHandle(int index, const QPointF &point, const QRectF &rect, bool keepSquare) const;
+    // A new copy of the item, without parent; the caller owns it. Null means
+    // the item has no copy.
+    virtual QGraphicsItem *clone() = 0;
+    virtual qreal aspectRatio();
+
+    QRectF handleRect(int index, const QRectF &rect) const;
+    // Makes width and height non-negative; bit 0 set when the width was
+    // negative, bit 4 when the height was.
+    static int normalizeRect(QRectF &rect);
+
+    void setLockMarkEnabled(bool enabled);
+    // Shows the lock mark at pos (creating it in the scene) or drops it.
+    void showLockMark(const QPointF &pos, QGraphicsScene *scene, bool show);
+
+    void createHandles(int mode, QGraphicsScene *scene, const QRectF &rect);
+    void updateHandles(const QRectF &rect, QGraphicsScene *scene);
+    void moveHandles(const QPointF &offset);
+    void setHandlesVisible(bool visible);
+
+    // The handle items shown for the item; they belong to their scene.
+    QVector<QGraphicsItem *> mHandles;
+    int mArrowType = 0;
+    ZelDrawLockRect *mLockMark = nullptr;
+    bool mHandlesEnabled = true;
+    bool mDarkHandles = false;
+    bool mLockMarkEnabled = true;
+    int mItemId = 0;
+
+protected:
+    ~ZelDrawItemBase();
+
+private:
+    friend class ZelDrawLockRect;
+    void forgetLockMark() { mLockMark = nullptr; }
+};
+
+#endif // ZELDRAWITEMBASE_H
