@@ -1,4 +1,4 @@
-#include "bytebuilder.h"
+#include "support/handbytes.h"
 #include "testitems.h"
 
 #include "items/childitemregistry.h"
@@ -16,25 +16,25 @@ namespace {
 constexpr qint32 Sentinel = 0x5a5aa5a5;
 
 // Group record of a group with no children.
-Bytes emptyGroup(qint32 tag = 0, qint32 itemId = 0)
+HandBytes emptyGroup(qint32 tag = 0, qint32 itemId = 0)
 {
-    return Bytes().i32(0).i32(tag).str("").i32(itemId);
+    return HandBytes().i32(0).i32(tag).text("").i32(itemId);
 }
 
 // Control record of a test control: empty group, default permission block of
 // the control base, then its own int.
-Bytes testControl(qint32 ownValue)
+HandBytes testControl(qint32 ownValue)
 {
-    Bytes bytes = emptyGroup();
-    bytes.boolean(false).i32(2).defaultAddress().i32(0).i32(0);
-    bytes.boolean(false).i32(0).defaultAddress();
-    bytes.boolean(false).i32(2).defaultAddress().i32(0).i32(0);
+    HandBytes bytes = emptyGroup();
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
+    bytes.flag(false).i32(0).defaultAddress();
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
     return bytes.i32(ownValue);
 }
 
-Bytes testShape(double x, double y, double w, double h, qint32 itemId)
+HandBytes testShape(double x, double y, double w, double h, qint32 itemId)
 {
-    return Bytes().f64(x).f64(y).f64(w).f64(h).i32(itemId);
+    return HandBytes().f64(x).f64(y).f64(w).f64(h).i32(itemId);
 }
 
 QByteArray written(QItemGroup &group)
@@ -50,7 +50,7 @@ QByteArray written(QItemGroup &group)
 QDataStream::Status readRecord(QItemGroup &group, const QByteArray &record, bool *inStep = nullptr)
 {
     QByteArray bytes = record;
-    bytes.append(Bytes().i32(Sentinel).bytes());
+    bytes.append(HandBytes().i32(Sentinel).bytes());
     ProjectStream in(bytes);
     group.loadData(&in);
     const QDataStream::Status status = in.status();
@@ -62,11 +62,11 @@ QDataStream::Status readRecord(QItemGroup &group, const QByteArray &record, bool
     return status;
 }
 
-Bytes nestedGroups(int levels)
+HandBytes nestedGroups(int levels)
 {
     if (levels == 1)
         return emptyGroup();
-    return Bytes().i32(1).i32(PlainGroupKind).raw(nestedGroups(levels - 1)).i32(0).str("").i32(levels);
+    return HandBytes().i32(1).i32(PlainGroupKind).raw(nestedGroups(levels - 1)).i32(0).text("").i32(levels);
 }
 
 QString writeSvg(const QTemporaryDir &dir, const QString &name)
@@ -79,17 +79,17 @@ QString writeSvg(const QTemporaryDir &dir, const QString &name)
     return path;
 }
 
-Bytes vectorPictureEntry(const QString &file, double z, const QRectF &rect, const QPointF &pos, qint32 tag)
+HandBytes vectorPictureEntry(const QString &file, double z, const QRectF &rect, const QPointF &pos, qint32 tag)
 {
-    return Bytes()
+    return HandBytes()
         .i32(VectorPictureType)
-        .str(file)
+        .text(file)
         .f64(z)
         .f64(rect.x()).f64(rect.y()).f64(rect.width()).f64(rect.height())
         .f64(pos.x()).f64(pos.y())
-        .boolean(true)
+        .flag(true)
         .i32(tag)
-        .i32(2).str("a").str("b");
+        .i32(2).text("a").text("b");
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void TestQItemGroup::emptyGroupRecord()
     QVERIFY(!group.clone());
 
     // A stored null name stays null, an empty one empty.
-    for (const Bytes &stored : {Bytes().i32(0).i32(0).nullStr().i32(7), Bytes().i32(0).i32(0).str("").i32(7)}) {
+    for (const HandBytes &stored : {HandBytes().i32(0).i32(0).null().i32(7), HandBytes().i32(0).i32(0).text("").i32(7)}) {
         QItemGroup read;
         bool inStep = false;
         QCOMPARE(readRecord(read, stored, &inStep), QDataStream::Ok);
@@ -152,9 +152,9 @@ void TestQItemGroup::emptyGroupRecord()
 
 void TestQItemGroup::nestedGroupsByBothIds()
 {
-    const Bytes inner = Bytes().i32(1).i32(TestShape::Type).raw(testShape(1, 2, 3, 4, 11)).i32(199).str("inner").i32(3);
-    const Bytes stored = Bytes().i32(2).i32(PlainGroupKind).raw(inner).i32(GroupType).raw(emptyGroup(0, 4))
-                             .i32(0).str("outer").i32(9);
+    const HandBytes inner = HandBytes().i32(1).i32(TestShape::Type).raw(testShape(1, 2, 3, 4, 11)).i32(199).text("inner").i32(3);
+    const HandBytes stored = HandBytes().i32(2).i32(PlainGroupKind).raw(inner).i32(GroupType).raw(emptyGroup(0, 4))
+                             .i32(0).text("outer").i32(9);
     QItemGroup group;
     bool inStep = false;
     QCOMPARE(readRecord(group, stored, &inStep), QDataStream::Ok);
@@ -173,8 +173,8 @@ void TestQItemGroup::nestedGroupsByBothIds()
     QCOMPARE(group.mItemId, 9);
 
     // A plain group is always written back under 100.
-    const Bytes expected = Bytes().i32(2).i32(PlainGroupKind).raw(inner).i32(PlainGroupKind).raw(emptyGroup(0, 4))
-                               .i32(0).str("outer").i32(9);
+    const HandBytes expected = HandBytes().i32(2).i32(PlainGroupKind).raw(inner).i32(PlainGroupKind).raw(emptyGroup(0, 4))
+                               .i32(0).text("outer").i32(9);
     QCOMPARE(written(group), expected.bytes());
 }
 
@@ -191,8 +191,8 @@ void TestQItemGroup::boundsOfTaggedGroups()
 {
     QFETCH(int, tag);
     QFETCH(bool, hasBounds);
-    const Bytes child = Bytes().i32(TestShape::Type).raw(testShape(10.4, 20.6, 30.5, 40.4, 0));
-    Bytes stored = Bytes().i32(1).raw(child).i32(tag).str("G");
+    const HandBytes child = HandBytes().i32(TestShape::Type).raw(testShape(10.4, 20.6, 30.5, 40.4, 0));
+    HandBytes stored = HandBytes().i32(1).raw(child).i32(tag).text("G");
     if (hasBounds) // QRect (10.4, 20.6, 30.5, 40.4) rounded: left 10, top 21, right 40, bottom 60
         stored.i32(10).i32(21).i32(40).i32(60);
     stored.i32(5);
@@ -209,8 +209,8 @@ void TestQItemGroup::vectorPictureChild()
 {
     QTemporaryDir dir;
     const QString file = writeSvg(dir, "star.svg");
-    const Bytes stored = Bytes().i32(1).raw(vectorPictureEntry(file, 2.5, QRectF(5, 6, 20, 40), QPointF(5, 6), 7))
-                             .i32(0).str("").i32(1);
+    const HandBytes stored = HandBytes().i32(1).raw(vectorPictureEntry(file, 2.5, QRectF(5, 6, 20, 40), QPointF(5, 6), 7))
+                             .i32(0).text("").i32(1);
     QItemGroup group;
     bool inStep = false;
     QCOMPARE(readRecord(group, stored, &inStep), QDataStream::Ok);
@@ -234,26 +234,26 @@ void TestQItemGroup::vectorPicturesShareTheGroupFile()
     const QString first = writeSvg(dir, "a.svg");
     const QString second = writeSvg(dir, "b.svg");
     const QRectF rect(0, 0, 10, 10);
-    const Bytes stored = Bytes().i32(2)
+    const HandBytes stored = HandBytes().i32(2)
                              .raw(vectorPictureEntry(first, 1, rect, QPointF(0, 0), 0))
                              .raw(vectorPictureEntry(second, 1, rect, QPointF(0, 0), 0))
-                             .i32(0).str("").i32(0);
+                             .i32(0).text("").i32(0);
     QItemGroup group;
     QCOMPARE(readRecord(group, stored), QDataStream::Ok);
     QCOMPARE(group.svgPath(), second);
-    const Bytes expected = Bytes().i32(2)
+    const HandBytes expected = HandBytes().i32(2)
                                .raw(vectorPictureEntry(second, 1, rect, QPointF(0, 0), 0))
                                .raw(vectorPictureEntry(second, 1, rect, QPointF(0, 0), 0))
-                               .i32(0).str("").i32(0);
+                               .i32(0).text("").i32(0);
     QCOMPARE(written(group), expected.bytes());
 }
 
 void TestQItemGroup::unusableVectorPictureStaysFinite()
 {
     // A file that does not load keeps its stored rectangle through a save.
-    const Bytes missing = Bytes().i32(1)
+    const HandBytes missing = HandBytes().i32(1)
                               .raw(vectorPictureEntry("/nowhere/gone.svg", 0, QRectF(30, 40, 20, 10), QPointF(30, 40), 0))
-                              .i32(0).str("").i32(0);
+                              .i32(0).text("").i32(0);
     QItemGroup group;
     QCOMPARE(readRecord(group, missing), QDataStream::Ok);
     QCOMPARE(written(group), missing.bytes());
@@ -267,9 +267,9 @@ void TestQItemGroup::unusableVectorPictureStaysFinite()
     file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"></svg>");
     file.close();
     QItemGroup flat;
-    QCOMPARE(readRecord(flat, Bytes().i32(1).raw(vectorPictureEntry(empty, 0, QRectF(30, 40, 20, 10),
+    QCOMPARE(readRecord(flat, HandBytes().i32(1).raw(vectorPictureEntry(empty, 0, QRectF(30, 40, 20, 10),
                                                                      QPointF(30, 40), 0))
-                                  .i32(0).str("").i32(0)), QDataStream::Ok);
+                                  .i32(0).text("").i32(0)), QDataStream::Ok);
     const QRectF rect = flat.childItems().first()->sceneBoundingRect();
     QVERIFY(std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
             && std::isfinite(rect.height()));
@@ -320,7 +320,7 @@ void TestQItemGroup::controlChildrenByStoredId()
     QFETCH(int, storedId);
     QFETCH(int, writtenId);
     const auto record = [](int id) {
-        return Bytes().i32(1).i32(id).raw(testControl(77)).i32(0).str("").i32(0);
+        return HandBytes().i32(1).i32(id).raw(testControl(77)).i32(0).text("").i32(0);
     };
     QItemGroup group;
     bool inStep = false;
@@ -345,8 +345,8 @@ void TestQItemGroup::unknownIdStopsReading_data()
 void TestQItemGroup::unknownIdStopsReading()
 {
     QFETCH(int, id);
-    const QByteArray head = Bytes().i32(3).i32(TestShape::Type).raw(testShape(0, 0, 1, 1, 0)).i32(id);
-    const QByteArray bytes = Bytes().raw(head).i32(0).i32(0).str("tail").i32(1);
+    const QByteArray head = HandBytes().i32(3).i32(TestShape::Type).raw(testShape(0, 0, 1, 1, 0)).i32(id);
+    const QByteArray bytes = HandBytes().raw(head).i32(0).i32(0).text("tail").i32(1);
     ProjectStream in(bytes);
     QItemGroup group;
     group.loadData(&in);
@@ -369,7 +369,7 @@ void TestQItemGroup::nestingDepthIsLimited()
     // A hostile file nesting far deeper ends the same way, without exhausting the stack.
     QByteArray hostile;
     for (int i = 0; i < 100000; ++i)
-        hostile.append(Bytes().i32(1).i32(PlainGroupKind).bytes());
+        hostile.append(HandBytes().i32(1).i32(PlainGroupKind).bytes());
     QItemGroup attacked;
     QCOMPARE(readRecord(attacked, hostile), QDataStream::ReadCorruptData);
 
@@ -380,7 +380,7 @@ void TestQItemGroup::nestingDepthIsLimited()
 
 void TestQItemGroup::truncatedChildList()
 {
-    const QByteArray bytes = Bytes().i32(3).i32(TestShape::Type).raw(testShape(0, 0, 1, 1, 4));
+    const QByteArray bytes = HandBytes().i32(3).i32(TestShape::Type).raw(testShape(0, 0, 1, 1, 4));
     ProjectStream in(bytes);
     QItemGroup group;
     group.loadData(&in);
@@ -392,9 +392,9 @@ void TestQItemGroup::truncatedChildList()
 void TestQItemGroup::negativeChildCount()
 {
     QItemGroup group;
-    QCOMPARE(readRecord(group, Bytes().i32(-1).i32(0).str("").i32(0)), QDataStream::ReadCorruptData);
+    QCOMPARE(readRecord(group, HandBytes().i32(-1).i32(0).text("").i32(0)), QDataStream::ReadCorruptData);
     QItemGroup huge;
-    QCOMPARE(readRecord(huge, Bytes().i32(0x7fffffff).i32(0).str("").i32(0)), QDataStream::ReadCorruptData);
+    QCOMPARE(readRecord(huge, HandBytes().i32(0x7fffffff).i32(0).text("").i32(0)), QDataStream::ReadCorruptData);
 }
 
 void TestQItemGroup::backgroundItemLookup()
@@ -505,9 +505,9 @@ void TestQItemGroup::cloneCopiesChildrenAndLeavesOutControls()
     QCOMPARE(copy->mItemId, 12);
     for (QGraphicsItem *child : copy->childItems())
         QVERIFY(!(child->flags() & QGraphicsItem::ItemIsSelectable));
-    const Bytes nestedCopy = Bytes().i32(1).i32(TestShape::Type).raw(testShape(5, 5, 5, 5, 0)).i32(0).str("").i32(0);
-    const Bytes expected = Bytes().i32(2).i32(TestShape::Type).raw(testShape(1, 2, 3, 4, 8))
-                               .i32(PlainGroupKind).raw(nestedCopy).i32(199).str("G").i32(12);
+    const HandBytes nestedCopy = HandBytes().i32(1).i32(TestShape::Type).raw(testShape(5, 5, 5, 5, 0)).i32(0).text("").i32(0);
+    const HandBytes expected = HandBytes().i32(2).i32(TestShape::Type).raw(testShape(1, 2, 3, 4, 8))
+                               .i32(PlainGroupKind).raw(nestedCopy).i32(199).text("G").i32(12);
     QCOMPARE(written(*copy), expected.bytes());
     auto *shapeCopy = dynamic_cast<TestShape *>(copy->childItems().first());
     QVERIFY(shapeCopy);

@@ -1,4 +1,4 @@
-#include "bytebuilder.h"
+#include "support/handbytes.h"
 #include "testitems.h"
 
 #include "app/tv2p7dlg.h"
@@ -14,9 +14,9 @@ namespace {
 constexpr qint32 Sentinel = 0x5a5aa5a5;
 const QString NotifyRow = QStringLiteral("Lumetra 权限设置：没有通知选项，删除权限设置-通知功能");
 
-Bytes emptyGroup()
+HandBytes emptyGroup()
 {
-    return Bytes().i32(0).i32(0).str("").i32(0);
+    return HandBytes().i32(0).i32(0).text("").i32(0);
 }
 
 QByteArray savedBlock(const PermissionSettings &permissions)
@@ -84,10 +84,10 @@ void TestQVisableItem::init()
 void TestQVisableItem::newControlWritesDefaultBlock()
 {
     QVisableItem control;
-    const Bytes expected = emptyGroup()
-                               .boolean(false).i32(2).defaultAddress().i32(0).i32(0)
-                               .boolean(false).i32(0).defaultAddress()
-                               .boolean(false).i32(2).defaultAddress().i32(0).i32(0);
+    const HandBytes expected = emptyGroup()
+                               .flag(false).i32(2).defaultAddress().i32(0).i32(0)
+                               .flag(false).i32(0).defaultAddress()
+                               .flag(false).i32(2).defaultAddress().i32(0).i32(0);
     QCOMPARE(savedControl(control), expected.bytes());
 }
 
@@ -107,11 +107,11 @@ void TestQVisableItem::blockFieldsInOrder()
     p.showMode = 3;
     p.showFlag = 1;
     p.showValue = 65536;
-    const Bytes expected = Bytes()
-                               .boolean(true).i32(1).address("LB7", "7", "LB").i32(1).i32(-3)
-                               .boolean(true).i32(1)
-                               .str("LW0").i8(0).i8(1).i8(0).str("0").str("LW").i8(1).i32(1).str("")
-                               .boolean(true).i32(3).defaultAddress().i32(1).i32(65536);
+    const HandBytes expected = HandBytes()
+                               .flag(true).i32(1).address("LB", "7").i32(1).i32(-3)
+                               .flag(true).i32(1)
+                               .text("LW0").i8(0).i8(1).i8(0).text("0").text("LW").i8(1).i32(1).text("")
+                               .flag(true).i32(3).defaultAddress().i32(1).i32(65536);
     QCOMPARE(savedBlock(p), expected.bytes());
 
     PermissionSettings read;
@@ -146,10 +146,10 @@ void TestQVisableItem::readingRules()
     QFETCH(int, showMode);
     QFETCH(int, showFlag);
     QFETCH(QVector<int>, expected);
-    const Bytes block = Bytes()
-                            .boolean(true).i32(touchMode).defaultAddress().i32(touchFlag).i32(-8)
-                            .boolean(true).i32(notifyMode).defaultAddress()
-                            .boolean(false).i32(showMode).defaultAddress().i32(showFlag).i32(9)
+    const HandBytes block = HandBytes()
+                            .flag(true).i32(touchMode).defaultAddress().i32(touchFlag).i32(-8)
+                            .flag(true).i32(notifyMode).defaultAddress()
+                            .flag(false).i32(showMode).defaultAddress().i32(showFlag).i32(9)
                             .i32(Sentinel);
     ProjectStream in(block.bytes());
     QVisableItem control;
@@ -166,7 +166,7 @@ void TestQVisableItem::readingRules()
 
 void TestQVisableItem::blockEndingEarlyTakesZero()
 {
-    const QByteArray block = Bytes().boolean(true).i32(1).defaultAddress();
+    const QByteArray block = HandBytes().flag(true).i32(1).defaultAddress();
     ProjectStream in(block);
     QVisableItem control;
     control.mPermissions.read(in);
@@ -177,14 +177,14 @@ void TestQVisableItem::blockEndingEarlyTakesZero()
 
 void TestQVisableItem::controlRecordStaysInStep()
 {
-    const Bytes record = Bytes().i32(1).i32(TestShape::Type).f64(0).f64(0).f64(4).f64(4).i32(2)
-                             .i32(0).str("ctl").i32(6)
-                             .boolean(true).i32(0).address("LB9", "9", "LB").i32(1).i32(3)
-                             .boolean(false).i32(0).defaultAddress()
-                             .boolean(true).i32(0).defaultAddress().i32(0).i32(4)
+    const HandBytes record = HandBytes().i32(1).i32(TestShape::Type).f64(0).f64(0).f64(4).f64(4).i32(2)
+                             .i32(0).text("ctl").i32(6)
+                             .flag(true).i32(0).address("LB", "9").i32(1).i32(3)
+                             .flag(false).i32(0).defaultAddress()
+                             .flag(true).i32(0).defaultAddress().i32(0).i32(4)
                              .i32(1234);
     TestDataDisplay control;
-    ProjectStream in(record.bytes() + Bytes().i32(Sentinel).bytes());
+    ProjectStream in(record.bytes() + HandBytes().i32(Sentinel).bytes());
     control.loadData(&in);
     qint32 next = 0;
     in >> next;
@@ -198,7 +198,7 @@ void TestQVisableItem::controlRecordStaysInStep()
 
 void TestQVisableItem::damagedGroupLeavesBlockUnread()
 {
-    const QByteArray bytes = Bytes().i32(1).i32(23).boolean(true).i32(0);
+    const QByteArray bytes = HandBytes().i32(1).i32(23).flag(true).i32(0);
     ProjectStream in(bytes);
     QVisableItem control;
     control.loadData(&in);
