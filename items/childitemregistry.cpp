@@ -1,5 +1,7 @@
 #include "childitemregistry.h"
 
+#include "shapes/shapekinds.h"
+
 #include "items/qitemgroup.h"
 
 namespace {
@@ -125,4 +127,5 @@ void registerChildItemKinds()
 {
     ChildItemRegistry &registry = ChildItemRegistry::instance();
     registry.registerGroupClass<QItemGroup>(GroupChildClass::PlainGroup);
+    registerShapeKinds(registry);
 }
