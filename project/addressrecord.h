@@ -9,6 +9,9 @@
 class AddressRecord
 {
 public:
+    // The fewest bytes the stream form takes: four empty texts, four bytes, an int.
+    static constexpr qint64 MinStreamBytes = 4 * 4 + 4 + 4;
+
     AddressRecord() = default;
 
     // Resets the whole record to the word default (LW0) or the bit default (LB0).

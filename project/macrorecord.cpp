@@ -5,9 +5,6 @@
 
 namespace {
 
-// Smallest stored variable: a 24-byte address, four ints and an empty name.
-constexpr qint64 MinVariableBytes = 24 + 4 * 4 + 4;
-
 const QString MacroLibrary = QStringLiteral("macrolib.h");
 const QString OtherLibrary = QStringLiteral("glib.h");
 
@@ -149,7 +146,7 @@ QDataStream &operator>>(QDataStream &stream, MacroRecord &macro)
     // Every stored variable is read so the stream stays in step; only the
     // first MaxVariables are kept.
     qint32 count = 0;
-    if (!StreamIO::readCount(stream, count, MinVariableBytes))
+    if (!StreamIO::readCount(stream, count, MacroVariable::MinStreamBytes))
         return stream;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         MacroVariable variable;

@@ -14,6 +14,9 @@
 class MacroVariable
 {
 public:
+    // Address, three ints and an empty name.
+    static constexpr qint64 MinStreamBytes = AddressRecord::MinStreamBytes + 3 * 4 + 4;
+
     QString mName;
     AddressRecord mAddress;
     qint32 mParam1 = 0;
@@ -34,6 +37,9 @@ class MacroRecord
 public:
     // The target's macro editor keeps at most this many variables per macro.
     static constexpr int MaxVariables = 10;
+    // Code, text list, flag, name, flag, compiled bytes and variable count,
+    // all empty.
+    static constexpr qint64 MinStreamBytes = 4 + 4 + 1 + 4 + 1 + 4 + 4;
 
     MacroRecord() = default;
     MacroRecord(const QString &code, const QString &name);

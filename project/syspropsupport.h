@@ -16,7 +16,7 @@ namespace SysPropSupport {
 AddressRecord internalAddress(const QString &registerName);
 
 // The fewest bytes a stored address or text can take.
-constexpr qint64 AddressMinBytes = 24;
+constexpr qint64 AddressMinBytes = AddressRecord::MinStreamBytes;
 constexpr qint64 StringMinBytes = 4;
 
 // Reads count entries (a count already checked by StreamIO::readCount) into
