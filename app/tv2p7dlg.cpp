@@ -228,10 +228,6 @@ void TV2P7Dlg::on_Btn_close_clicked()
     close();
 }
 
-void TV2P7Dlg::on_Btn_change_clicked()
-{
-}
-
 void TV2P7Dlg::closeEvent(QCloseEvent *event)
 {
     Q_UNUSED(event);

@@ -9,11 +9,13 @@
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class ProjectInfo;
+class QItemGroup;
 class ProjectProperties;
 class sysProp;
 class ZelDrawScene;
@@ -61,6 +63,38 @@ public:
     bool readProjectBlock(const QString &workFilePath, QDataStream &stream);
     void readPictureBlock(QDataStream &stream);
 
+    // Project file (projectfile.cpp). saveProject answers false when nothing
+    // or not all of the project could be written.
+    bool saveProject(const QString &path, int saveMarker);
+    void writeMacroList(QDataStream &stream);
+    void readMacroList(QDataStream &stream);
+
+    // Reads the work file into the model and trims it for the target
+    // (loadandtrim.cpp); false stops the conversion.
+    bool loadAndTrimProject(const QString &workFilePath);
+
+    // Control removal pass (controlremoval.cpp).
+    void removeUnsupportedControls();
+    bool registerItemId(int id, bool listValid);
+
+    // Picture conversion (pictureconversion.cpp): the picture at path, made
+    // into a file in "resource" at the size it is shown; null when no file is
+    // at path, empty when it could not be converted.
+    QString convertPicture(const QString &path, const QSizeF &targetSize);
+    // The path under which a picture stored in a control is used here.
+    QString resolvePicturePath(const QString &path, int lookKind) const;
+
+    // Pack step (packstep.cpp): converts the pictures, saves the project into
+    // "compile/prj.bin" and writes the target archive; false when the project
+    // or the archive could not be written.
+    bool packArchive(const QString &targetPath);
+    void convertControlPictures(QItemGroup *item, QMap<QString, QString> *restoreMap);
+    void restoreControlPictures(QItemGroup *item, QMap<QString, QString> *restoreMap);
+
+    // Conversion road (conversionroad.cpp).
+    bool prepareSource();
+    bool prepareTarget();
+
     // Default address text of the project's last device: kind 0 its maker,
     // kind 1 "[name]X0" (bit) or "[name]D0"; other kinds an empty text.
     QString defaultDeviceAddressText(int kind, bool bit) const;
@@ -100,6 +134,13 @@ private slots:
     void on_Btn_sourceFile_clicked();
 
 private:
+    bool readProjectHeader(QDataStream &stream, QString &shortModel);
+    bool mapPanelModel(const QString &shortModel);
+    void trimProjectProperties();
+    void trimSystemProperties();
+    bool readScreens(QDataStream &stream);
+    void readTrailingTables(QDataStream &stream);
+    void setProgress(int value);
     void showPickedPath(const QString &path, QLineEdit *lineEdit);
     void releaseScenes();
 };

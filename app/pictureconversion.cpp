@@ -1,0 +1,237 @@
+// Converting the pictures a project shows into the output folder, at the size
+// at which they are shown, and finding the pictures a control stores.
+
+#include "pictureconversion.h"
+#include "tv2p7dlg.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace PictureConversion {
+
+QString storedFileName(const QString &path)
+{
+    const int separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+void emptyOutputFolder()
+{
+    QDir folder(OutputFolder);
+    if (!folder.exists())
+        return;
+    const QStringList files = folder.entryList(QDir::Files);
+    for (const QString &file : files)
+        folder.remove(file);
+}
+
+} // namespace PictureConversion
+
+using namespace PictureConversion;
+
+QSizeF fitScale(const QSizeF &a, const QSizeF &b, const QSizeF &base)
+{
+    const qreal scale = qMax(qMax(a.width() / base.width(), a.height() / base.height()),
+                             qMax(b.width() / base.width(), b.height() / base.height()));
+    return base * scale;
+}
+
+namespace {
+
+bool nearlyEqual(qreal x, qreal y)
+{
+    return std::abs(x - y) <= 1e-12 * qMin(std::abs(x), std::abs(y));
+}
+
+bool isMakeableSize(const QSizeF &size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() <= MaxPictureSide
+        && size.height() <= MaxPictureSide;
+}
+
+// A picture Qt reads as pixels; its vector-picture plug-in does not count.
+bool isRasterPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    return reader.canRead() && format != "svg" && format != "svgz";
+}
+
+QString suffixOf(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+QString outputPath(const QString &baseName, const QString &extension)
+{
+    return OutputFolder + QLatin1Char('/') + baseName + QLatin1Char('.') + extension;
+}
+
+QImage scaledTo(const QImage &image, const QSizeF &size)
+{
+    return image.scaled(int(size.width()), int(size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The first file below folder (not following links) that matches the name
+// filter and the test, as the walk meets it.
+template <typename Test>
+QString findInFolder(const QString &folder, const QString &nameFilter, Test matches)
+{
+    QDirIterator walk(folder, QStringList(nameFilter), QDir::Files | QDir::NoSymLinks,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        if (matches(walk.fileInfo()))
+            return walk.fileInfo().absoluteFilePath();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
+{
+    if (!QFileInfo(path).isFile())
+        return QString();
+
+    const auto converted = mPictureMap.constFind(path);
+    if (converted != mPictureMap.constEnd()) {
+        // Asked for again: the file must cover this size too.
+        const QString convertedPath = converted.value();
+        const QImage convertedImage(convertedPath);
+        const QSizeF convertedSize = convertedImage.isNull() ? QSizeF(-1, -1) : QSizeF(convertedImage.size());
+        const QImage source(path);
+        const QSizeF fit = fitScale(convertedSize, targetSize, QSizeF(source.size()));
+        if (nearlyEqual(fit.width(), convertedSize.width()) && nearlyEqual(fit.height(), convertedSize.height()))
+            return convertedPath;
+        if (source.isNull() || !isMakeableSize(fit))
+            return convertedPath;
+        scaledTo(source, fit).save(convertedPath, suffixOf(convertedPath).toLatin1().constData());
+        return convertedPath;
+    }
+
+    if (mPictureMap.values().contains(path))
+        return path;
+
+    QDir().mkpath(OutputFolder);
+    const QString fileName = storedFileName(path);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString baseName = dot < 0 ? fileName : fileName.left(dot);
+    const QString extension = suffixOf(path).toUpper();
+
+    if (extension == QLatin1String("GIF")) {
+        const QString out = outputPath(baseName, QStringLiteral("gif"));
+        if (!QFile::copy(path, out))
+            return QStringLiteral("");
+        mPictureMap.insert(path, out);
+        return out;
+    }
+
+    if (extension == QLatin1String("SGX")) {
+        if (mRenderVectorPictures) {
+            const QString out = outputPath(baseName, QStringLiteral("JPG"));
+            if (isRasterPicture(path))
+                return QStringLiteral("");
+            QSvgRenderer renderer(path);
+            const QSize size(qRound(targetSize.width()), qRound(targetSize.height()));
+            if (!renderer.isValid() || !isMakeableSize(targetSize))
+                return QStringLiteral("");
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(0x13);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            painter.end();
+            if (!image.save(out, "JPG"))
+                return QStringLiteral("");
+            mPictureMap.insert(path, out);
+            return out;
+        }
+
+        const QString out = outputPath(baseName, QStringLiteral("sgx"));
+        if (path == SwitchOnPicture || path == SwitchOffPicture) {
+            if (!QFile::exists(out))
+                QFile::copy(path, out);
+            return QStringLiteral("");
+        }
+        // A vector picture of the same name from another folder shares the
+        // copy already made.
+        if (!QFile::exists(out) && !QFile::copy(path, out))
+            return QStringLiteral("");
+        mPictureMap.insert(path, out);
+        return out;
+    }
+
+    const QString out = outputPath(baseName, QStringLiteral("PNG"));
+    QImage image(path);
+    const qreal ratio = qMax(image.width() / targetSize.width(), image.height() / targetSize.height());
+    if (ratio > 1.0)
+        image = scaledTo(image, QSizeF(image.width() / ratio, image.height() / ratio));
+    if (!image.save(out, "PNG"))
+        return QStringLiteral("");
+    mPictureMap.insert(path, out);
+    return out;
+}
+
+QString TV2P7Dlg::resolvePicturePath(const QString &path, int lookKind) const
+{
+    const QString current = QDir::currentPath();
+    const QString pictureFolder = current + QStringLiteral("/Picture");
+    const QString fileName = storedFileName(path);
+    const QString suffix = suffixOf(fileName);
+    const bool exists = QFileInfo(path).isFile();
+
+    if (path.contains(QLatin1String("Picture"))) {
+        if (exists)
+            return path;
+        return lookKind == LookKind::VectorPicture ? SwitchOnPicture : LostPicture;
+    }
+
+    if (path.contains(QLatin1String("Mycustom"))) {
+        const QString customFolder = QStringLiteral("Mycustom");
+        const QString mapped = current + QLatin1Char('/') + customFolder
+            + path.mid(path.lastIndexOf(customFolder) + customFolder.size());
+        if (mapped != path && lookKind == LookKind::VectorPicture && suffix.contains(QLatin1String("sgx"))) {
+            if (!QDir(pictureFolder).exists())
+                return SwitchOnPicture;
+            const QString found = findInFolder(pictureFolder, QStringLiteral("*.sgx"), [&fileName](const QFileInfo &file) {
+                return file.fileName() == fileName;
+            });
+            if (!found.isEmpty())
+                return found;
+        }
+        QFile mappedFile(mapped);
+        return exists && mappedFile.open(QIODevice::ReadOnly) ? mapped : SwitchOnPicture;
+    }
+
+    const bool isBitmap = suffix.contains(QLatin1String("jpg")) || suffix.contains(QLatin1String("jpeg"))
+        || suffix.contains(QLatin1String("png")) || suffix.contains(QLatin1String("bmp"));
+    if (isBitmap) {
+        if (lookKind != LookKind::BitmapPicture)
+            return exists ? path : LostPicture;
+        if (!QDir(pictureFolder).exists())
+            return LostPicture;
+        const QString baseName = fileName.section(QLatin1Char('.'), 0, 0);
+        const QString found = findInFolder(pictureFolder, QStringLiteral("*.png"), [&baseName](const QFileInfo &file) {
+            return file.baseName() == baseName;
+        });
+        if (!found.isEmpty())
+            return found;
+        return exists ? path : LostPicture;
+    }
+
+    if (lookKind == LookKind::VectorPicture) {
+        for (const QString word : {QStringLiteral("extern"), QStringLiteral("Extern")}) {
+            if (path.contains(word))
+                return current + QStringLiteral("/Extern") + path.mid(path.lastIndexOf(word) + word.size());
+        }
+    }
+    return path;
+}
