@@ -1,5 +1,5 @@
 #include "support/handbytes.h"
-#include "testitems.h"
+#include "support/testitems.h"
 
 #include "items/childitemregistry.h"
 #include "items/qitemgroup.h"

@@ -1,5 +1,5 @@
 #include "support/handbytes.h"
-#include "testitems.h"
+#include "support/testitems.h"
 
 #include "app/tv2p7dlg.h"
 #include "items/permissionsettings.h"
