@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, without a display.
+# Builds everything and runs every test, without a display: once as built for
+# use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+
+bash scripts/build.sh
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+BUILD_DIR=build-sanitize bash scripts/build.sh -DCONVERTER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
