@@ -49,7 +49,10 @@ QSize QPixmapItem::shownSize(const QRectF &rect)
 
 void QPixmapItem::showScaled(const QSize &size)
 {
-    setPixmap(mOriginal.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (mOriginal.isNull())
+        setPixmap(QPixmap());
+    else
+        setPixmap(mOriginal.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void QPixmapItem::setSceneRect(const QRectF &rect)
