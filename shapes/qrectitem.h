@@ -1,0 +1,73 @@
+#ifndef QRECTITEM_H
+#define QRECTITEM_H
+
+#include "items/shapebases.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QStringList>
+
+// The filled rectangle of a screen, and the frame or background rectangle of
+// many controls' looks.
+class QRectItem : public GraphicsRectItemVexExt
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 15 }; // 65551
+
+    QRectItem();
+    QRectItem(const QRectF &rect, QGraphicsItem *parent);
+
+    int type() const override { return Type; }
+    QGraphicsItem *clone() override;
+
+    void setLineColor(const QColor &color);
+    QColor lineColor() const;
+    void setLineWidth(int width);
+    int lineWidth() const;
+    void setLineType(int code);
+    int lineType() const { return mLineType; }
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return mBackColor; }
+    void setFrontColor(const QColor &color);
+    QColor frontColor() const { return mFrontColor; }
+    void setPattern(int code);
+    int pattern() const { return mPattern; }
+    void setAlpha(int alpha);
+    int alpha() const { return mFrontColor.alpha(); }
+    void setName(const QString &name);
+    QString name() const;
+    void setStringList(const QStringList &list);
+    QStringList stringList() const;
+    void setRotation(double angle);
+    double rotation() const { return mRotation; }
+    void setJoinStyle(int code);
+    int joinStyle() const;
+    void compile() {}
+
+    double top() const { return rect().y(); }
+    double left() const { return rect().x(); }
+    double width() const { return rect().width(); }
+    double height() const { return rect().height(); }
+    // Move one edge and keep the opposite one; the fill is not rebuilt.
+    void setTop(double top);
+    void setLeft(double left);
+    void setWidth(double width);
+    void setHeight(double height);
+    // The rect shrunk by half the pen width on each side, so the outline
+    // stays inside the given rect.
+    void setRectInsidePen(const QRectF &rect);
+
+    QColor mBackColor = QColor(255, 255, 255, 255);
+    QColor mFrontColor = QColor(0, 0, 0, 255);
+    qint32 mPattern = 1;
+    qint32 mLineType = 1;
+    double mRotation = 0;
+
+private:
+    void initialise();
+};
+
+QDataStream *saveRectItem(QDataStream *stream, QRectItem *item);
+QDataStream *loadRectItem(QDataStream *stream, QRectItem *item);
+
+#endif // QRECTITEM_H
