@@ -60,8 +60,6 @@ bool hasStartupScreen(int version, const ProjectProperties &properties)
 
 bool TV2P7Dlg::saveProject(const QString &path, int saveMarker)
 {
-    const QString header = tr("MorvaneStudio") + QStringLiteral("-V1.0.2");
-
     // The target holds at most this many screens; a larger project is not
     // written at all rather than cut short.
     if (mScenes.size() > ProjectFile::MaxScreens) {
@@ -86,8 +84,19 @@ bool TV2P7Dlg::saveProject(const QString &path, int saveMarker)
     }
 
     ProjectStream stream(&file);
-    stream << header;
-    stream << qint32(DataVersion::Saved);
+    writeProjectFields(stream, DataVersion::Saved, saveMarker);
+
+    const bool written = stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError;
+    file.close();
+    if (!written)
+        qDebug() << "save file error !";
+    return written;
+}
+
+void TV2P7Dlg::writeProjectFields(QDataStream &stream, int statedVersion, int saveMarker)
+{
+    stream << tr("MorvaneStudio") + QStringLiteral("-V1.0.2");
+    stream << qint32(statedVersion);
     stream << ProjectFile::shortModelName(mProjectProperties->mModelDescription);
     stream << *mProjectProperties;
     stream << *mSysProp;
@@ -107,12 +116,6 @@ bool TV2P7Dlg::saveProject(const QString &path, int saveMarker)
     stream << qint32(saveMarker);
     stream << *mProjectInfo;
     stream << ProjectFile::screenNumberMap(mScenes);
-
-    const bool written = stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError;
-    file.close();
-    if (!written)
-        qDebug() << "save file error !";
-    return written;
 }
 
 void TV2P7Dlg::writeMacroList(QDataStream &stream)

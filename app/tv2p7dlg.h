@@ -66,6 +66,9 @@ public:
     // Project file (projectfile.cpp). saveProject answers false when nothing
     // or not all of the project could be written.
     bool saveProject(const QString &path, int saveMarker);
+    // The fields of the project file in their order; the writers of the
+    // records follow mVersion, the file states statedVersion.
+    void writeProjectFields(QDataStream &stream, int statedVersion, int saveMarker);
     void writeMacroList(QDataStream &stream);
     void readMacroList(QDataStream &stream);
 

@@ -2,7 +2,13 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
+#include "project/projectinfo.h"
+#include "project/projectproperties.h"
 #include "project/streamio.h"
+#include "project/sysprop.h"
+#include "screens/zeldrawscene.h"
+#include "shapes/qrectitem.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +63,61 @@ bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload)
 {
     return writeFile(archivePath, ArchiveContainer::compress(payload));
+}
+
+void startProject(TV2P7Dlg &dialog)
+{
+    qDeleteAll(dialog.mScenes);
+    dialog.mScenes.clear();
+    delete dialog.mStartupScene;
+    dialog.mStartupScene = nullptr;
+    *dialog.mProjectProperties = ProjectProperties();
+    *dialog.mSysProp = sysProp();
+    *dialog.mProjectInfo = ProjectInfo();
+    dialog.mMacros.clear();
+    dialog.mMacroVariables.clear();
+
+    dialog.mProjectProperties->mModel = QStringLiteral("TRX035");
+    dialog.mProjectProperties->mModelDescription = QStringLiteral("TRX035(3.5寸)");
+    dialog.mProjectInfo->mProjectName = QStringLiteral("Demo");
+}
+
+ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type, const QString &number, const QString &name)
+{
+    auto *scene = new ZelDrawScene;
+    scene->setSceneRect(0, 0, 320, 240);
+    scene->mScreenType = qint8(type);
+    scene->mScreenNumber = number;
+    scene->mScreenName = name;
+    scene->mBackColor = QColor(255, 255, 255);
+    scene->mFrontColor = QColor(0, 0, 0);
+    scene->mBackPattern = 0;
+    scene->mBackMode = 0;
+
+    auto *rect = new QRectItem(QRectF(10, 10, 100, 40), nullptr);
+    rect->mItemId = dialog.mScenes.size() * 10 + 1;
+    scene->addItem(rect, 1.0);
+    auto *text = new QSimpleTextItem(QRectF(10, 60, 100, 20), QStringLiteral("Pump"));
+    scene->addItem(text, 2.0);
+
+    dialog.mScenes.append(scene);
+    return scene;
+}
+
+QByteArray projectFile(TV2P7Dlg &dialog, int version)
+{
+    const int savedVersion = dialog.mVersion;
+    const int savedSourceVersion = dialog.mSourceVersion;
+    dialog.mVersion = version;
+    dialog.mSourceVersion = version;
+
+    QByteArray bytes;
+    ProjectStream stream(&bytes, QIODevice::WriteOnly);
+    dialog.writeProjectFields(stream, version, 1);
+
+    dialog.mVersion = savedVersion;
+    dialog.mSourceVersion = savedSourceVersion;
+    return bytes;
 }
 
 } // namespace FixtureBuilder

@@ -7,6 +7,7 @@
 #include <QString>
 
 class TV2P7Dlg;
+class ZelDrawScene;
 
 // Builds whole archives for tests with the program's own block writers, so
 // no archive of the studios is ever needed.
@@ -29,6 +30,21 @@ bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray
 
 // Writes any payload (for example one written by hand) as an archive file.
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload);
+
+// Whole projects, built in the dialog's model with the program's own classes
+// and written with its own writers.
+
+// Resets the dialog's model to a small supported project: model "TRX035"
+// (described "TRX035(3.5寸)"), project name "Demo", no screens.
+void startProject(TV2P7Dlg &dialog);
+
+// Appends a screen of the given type with a rectangle and a text box on it.
+ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type = 0, const QString &number = QStringLiteral("1"),
+                        const QString &name = QStringLiteral("主画面"));
+
+// The project file of the dialog's model as a source of the given data
+// version stores it (the records follow that version's layout).
+QByteArray projectFile(TV2P7Dlg &dialog, int version = 114);
 
 } // namespace FixtureBuilder
 
