@@ -129,7 +129,7 @@ void QArcItem::setName(const QString &name)
 
 QString QArcItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 void QArcItem::setStartAngle(double degrees)
@@ -225,7 +225,7 @@ QDataStream *writeArcRecord(QDataStream *stream, QArcItem *item, const BeforeIte
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << item->scenePos();
+    out << recordPosition(item);
     out << qint32(item->mLineType);
     out << qint32(item->alpha());
     out << item->name();

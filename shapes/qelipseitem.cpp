@@ -126,7 +126,7 @@ void QElipseItem::setName(const QString &name)
 
 QString QElipseItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 void QElipseItem::setStringList(const QStringList &list)
@@ -268,7 +268,7 @@ QDataStream *writeElipseRecord(QDataStream *stream, QElipseItem *item, const Bef
     out << qint32(item->spanAngle());
     out << qint32(item->startAngle());
     out << list;
-    out << item->scenePos();
+    out << recordPosition(item);
     out << item->isVisible();
     out << qint32(SC::tag(item));
     out << list;

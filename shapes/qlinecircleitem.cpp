@@ -83,7 +83,7 @@ void QLineCircleItem::setName(const QString &name)
 
 QString QLineCircleItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 QList<QPointF> QLineCircleItem::endPoints() const
@@ -125,7 +125,7 @@ QDataStream *writeLineCircleRecord(QDataStream *stream, QLineCircleItem *item, c
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << item->scenePos();
+    out << recordPosition(item);
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

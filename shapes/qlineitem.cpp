@@ -108,7 +108,7 @@ void QLineItem::setName(const QString &name)
 
 QString QLineItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 void QLineItem::setArrowType(int type)
@@ -165,7 +165,7 @@ QDataStream *writeLineRecord(QDataStream *stream, QLineItem *item, const BeforeI
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << item->scenePos();
+    out << recordPosition(item);
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

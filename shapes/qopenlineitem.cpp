@@ -118,7 +118,7 @@ void QOpenLineItem::setName(const QString &name)
 
 QString QOpenLineItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 QList<QPointF> QOpenLineItem::scenePoints() const
@@ -154,7 +154,7 @@ QDataStream *writeOpenLineRecord(QDataStream *stream, QOpenLineItem *item, const
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << item->scenePos();
+    out << recordPosition(item);
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

@@ -100,7 +100,7 @@ void QPolygonItem::setName(const QString &name)
 
 QString QPolygonItem::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 QGraphicsItem *QPolygonItem::clone()
@@ -141,7 +141,7 @@ QDataStream *writePolygonRecord(QDataStream *stream, QPolygonItem *item, const B
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << item->scenePos();
+    out << recordPosition(item);
     out << item->isVisible();
     out << qint32(SC::tag(item));
     out << SC::stringList(item);

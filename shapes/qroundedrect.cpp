@@ -117,7 +117,7 @@ void QRoundedRect::setName(const QString &name)
 
 QString QRoundedRect::name() const
 {
-    return SC::name(this);
+    return shapeName(this);
 }
 
 void QRoundedRect::setXRadius(double radius)
@@ -203,7 +203,7 @@ QDataStream *writeRoundedRectRecord(QDataStream *stream, QRoundedRect *item, con
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << item->scenePos();
+    out << recordPosition(item);
     out << qint32(item->mLineType);
     out << item->name();
     out << item->isVisible();
