@@ -225,7 +225,7 @@ QDataStream *writeArcRecord(QDataStream *stream, QArcItem *item, const BeforeIte
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << recordPosition(item);
+    out << item->scenePos();
     out << qint32(item->mLineType);
     out << qint32(item->alpha());
     out << item->name();

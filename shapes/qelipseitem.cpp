@@ -268,7 +268,7 @@ QDataStream *writeElipseRecord(QDataStream *stream, QElipseItem *item, const Bef
     out << qint32(item->spanAngle());
     out << qint32(item->startAngle());
     out << list;
-    out << recordPosition(item);
+    out << turnedShapePosition(item, SC::rotationAbout(rect, item->rotation()));
     out << item->isVisible();
     out << qint32(SC::tag(item));
     out << list;

@@ -125,7 +125,7 @@ QDataStream *writeLineCircleRecord(QDataStream *stream, QLineCircleItem *item, c
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << recordPosition(item);
+    out << item->scenePos();
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

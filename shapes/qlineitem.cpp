@@ -165,7 +165,7 @@ QDataStream *writeLineRecord(QDataStream *stream, QLineItem *item, const BeforeI
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << recordPosition(item);
+    out << item->scenePos();
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

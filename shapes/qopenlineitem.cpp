@@ -154,7 +154,7 @@ QDataStream *writeOpenLineRecord(QDataStream *stream, QOpenLineItem *item, const
     out << qint32(item->alpha());
     out << qint32(item->pen().width());
     out << item->pen().color();
-    out << recordPosition(item);
+    out << item->scenePos();
     out << item->isVisible();
     out << item->name();
     out << qint32(item->mLineType);

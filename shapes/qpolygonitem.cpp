@@ -141,7 +141,7 @@ QDataStream *writePolygonRecord(QDataStream *stream, QPolygonItem *item, const B
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << recordPosition(item);
+    out << item->scenePos();
     out << item->isVisible();
     out << qint32(SC::tag(item));
     out << SC::stringList(item);

@@ -203,7 +203,7 @@ QDataStream *writeRoundedRectRecord(QDataStream *stream, QRoundedRect *item, con
     out << item->mBackColor;
     out << item->mFrontColor;
     out << qint32(item->mPattern);
-    out << recordPosition(item);
+    out << item->scenePos();
     out << qint32(item->mLineType);
     out << item->name();
     out << item->isVisible();

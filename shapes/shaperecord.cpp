@@ -8,8 +8,11 @@ QString shapeName(const QGraphicsItem *item)
     return name.isNull() ? QString(QLatin1String("")) : name;
 }
 
-QPointF recordPosition(const QGraphicsItem *item)
+QPointF turnedShapePosition(const QGraphicsItem *item, const QTransform &ownTransform)
 {
     const QGraphicsItem *parent = item->parentItem();
-    return parent ? parent->mapToScene(item->pos()) : item->pos();
+    if (item->transform() == ownTransform)
+        return parent ? parent->mapToScene(item->pos()) : item->pos();
+    // A group that took the item in moved part of the turn into its position.
+    return (ownTransform.inverted() * item->sceneTransform()).map(QPointF(0, 0));
 }

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QGraphicsItem>
 #include <QString>
+#include <QTransform>
 #include <functional>
 
 // A shape record ends with the item id. A stand-alone shape writes and reads
@@ -21,9 +22,11 @@ inline void runBeforeItemId(const BeforeItemId &step, QDataStream &stream)
 // in the group record.
 QString shapeName(const QGraphicsItem *item);
 
-// The position a record holds: the item's origin in scene coordinates,
-// before its own transform. scenePos() would include a rotation and move a
-// turned shape further on every save.
-QPointF recordPosition(const QGraphicsItem *item);
+// The position a record holds for a shape turned by its own transform
+// (rotation about its centre): the point that, set as the position of the
+// item with only that transform, gives the item its present place in the
+// scene. scenePos() would include the turn and move the shape further on
+// every save; inside a group it also follows what the group did to the item.
+QPointF turnedShapePosition(const QGraphicsItem *item, const QTransform &ownTransform);
 
 #endif // SHAPERECORD_H
