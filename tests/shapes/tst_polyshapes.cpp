@@ -122,6 +122,10 @@ private slots:
 
     void roundedRectDefaultRecord();
     void roundedRectKeepsStoredPath();
+
+    void damagedCounts_data();
+    void damagedCounts();
+    void nonFinitePathStaysInStep();
 };
 
 void TestPolyShapes::polygonDefaultRecord()
@@ -483,6 +487,52 @@ void TestPolyShapes::roundedRectKeepsStoredPath()
     QPainterPath rebuilt;
     rebuilt.addRoundedRect(QRectF(0, 0, 200, 80), 12, 6, Qt::AbsoluteSize);
     QCOMPARE(rounded.path(), rebuilt);
+}
+
+void TestPolyShapes::damagedCounts_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("polygon");
+    QTest::newRow("polygon point count past the end") << HandBytes().text("p").i32(0x7fffffff).bytes() << true;
+    QTest::newRow("negative polygon point count") << HandBytes().text("p").i32(-3).bytes() << true;
+    QTest::newRow("path element count past the end") << HandBytes().i32(0x10000000).bytes() << false;
+    QByteArray shortList = openLineRecord(0, 1, 0, 0).bytes();
+    shortList.chop(4 + 4 + 2 + 4); // item id, the one text, and its count
+    shortList.append(HandBytes().i32(100000).bytes());
+    QTest::newRow("string list count past the end") << shortList << false;
+}
+
+void TestPolyShapes::damagedCounts()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, polygon);
+    ProjectStream in(record);
+    if (polygon) {
+        QPolygonItem item;
+        loadPolygonItem(&in, &item);
+        QVERIFY(item.polygon().isEmpty());
+    } else {
+        QFoldLineItem item;
+        loadFoldLineItem(&in, &item);
+        QVERIFY(item.data(ItemStringListKey).toStringList().isEmpty());
+    }
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+}
+
+void TestPolyShapes::nonFinitePathStaysInStep()
+{
+    // Qt 5 reads the elements and then drops a path holding a non-finite
+    // coordinate; the fields after it are read as usual.
+    HandBytes record;
+    pathBytes(record, {moveTo(0, 0), lineTo(qInf(), 0)});
+    record.i32(255).i32(0).rgbColor(0, 0, 0);
+    pointBytes(record, 3, 4);
+    record.flag(true).text("mLine").i32(1).i32(0).i32(0).i32(0).texts({}).i32(5);
+    QFreeLineItem line;
+    QVERIFY(readInStep(line, record, loadFreeLineItem));
+    QVERIFY(line.path().isEmpty());
+    QCOMPARE(line.name(), QString("mLine"));
+    QCOMPARE(line.mItemId, 5);
 }
 
 QTEST_MAIN(TestPolyShapes)
