@@ -443,9 +443,13 @@ void TestPolyShapes::filledPatternOutsideTable()
         item.reset(shape);
     }
     QCOMPARE(int(item->brush().style()), style);
-    if (style == Qt::LinearGradientPattern)
-        QVERIFY(item->brush().gradient()->stops().size() <= 2); // Qt's own default stops only
-    else
+    if (style == Qt::LinearGradientPattern) {
+        // The plain diagonal over the fill rectangle, without stops of its own.
+        const auto *gradient = static_cast<const QLinearGradient *>(item->brush().gradient());
+        QCOMPARE(gradient->start(), QPointF(0, 0));
+        QCOMPARE(gradient->finalStop(), QPointF(100, 100));
+        QCOMPARE(gradient->stops(), QGradientStops({{0, QColor(Qt::black)}, {1, QColor(Qt::white)}}));
+    } else
         QCOMPARE(item->brush().color(), colour);
 }
 
