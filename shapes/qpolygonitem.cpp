@@ -1,0 +1,197 @@
+#include "qpolygonitem.h"
+
+#include "project/streamio.h"
+#include "shapes/fillpattern.h"
+#include "shapes/shapeconventions.h"
+
+#include <QPen>
+
+namespace SC = ShapeConventions;
+
+QPolygonItem::QPolygonItem()
+{
+    initialise();
+}
+
+QPolygonItem::QPolygonItem(const QPolygonF &polygon)
+    : GraphicsPolygonItemVexExt(polygon, nullptr)
+{
+    initialise();
+}
+
+void QPolygonItem::initialise()
+{
+    setPattern(1);
+    setLineType(1);
+}
+
+void QPolygonItem::setLineType(int code)
+{
+    mLineType = code;
+    QPen changed = pen();
+    SC::applyLineType(changed, code);
+    setPen(changed);
+}
+
+void QPolygonItem::setLineWidth(int width)
+{
+    QPen changed = pen();
+    changed.setWidth(SC::storedPenWidth(width));
+    setPen(changed);
+}
+
+int QPolygonItem::lineWidth() const
+{
+    return SC::shownPenWidth(pen());
+}
+
+void QPolygonItem::setLineColor(const QColor &color)
+{
+    QPen changed = pen();
+    changed.setColor(color);
+    setPen(changed);
+}
+
+QColor QPolygonItem::lineColor() const
+{
+    return pen().color();
+}
+
+void QPolygonItem::setBackColor(const QColor &color)
+{
+    mBackColor = color;
+    setPattern(mPattern);
+}
+
+void QPolygonItem::setFrontColor(const QColor &color)
+{
+    mFrontColor = color;
+    setPattern(mPattern);
+}
+
+void QPolygonItem::setPattern(int code)
+{
+    mPattern = code;
+    QBrush result;
+    if (FillPattern::brushFor(code, boundingRect(), mBackColor, mFrontColor, brush(),
+                              FillPattern::OutOfRange::KeepBrush, FillPattern::OutOfRange::KeepBrush, &result))
+        setBrush(result);
+}
+
+void QPolygonItem::setAlpha(int alpha)
+{
+    mFrontColor.setAlpha(alpha);
+    mBackColor.setAlpha(alpha);
+    setPattern(mPattern);
+    QColor color = lineColor();
+    color.setAlpha(alpha);
+    setLineColor(color);
+}
+
+int QPolygonItem::alpha() const
+{
+    return mFrontColor.alpha();
+}
+
+void QPolygonItem::setName(const QString &name)
+{
+    SC::setName(this, name);
+}
+
+QString QPolygonItem::name() const
+{
+    return shapeName(this);
+}
+
+QGraphicsItem *QPolygonItem::clone()
+{
+    auto *copy = new QPolygonItem;
+    copy->setName(name());
+    copy->setPolygon(mapToScene(polygon()));
+    copy->setPen(pen());
+    copy->setLineType(mLineType);
+    copy->setBackColor(mBackColor);
+    copy->setFrontColor(mFrontColor);
+    copy->setPattern(mPattern);
+    copy->setFlag(ItemIsSelectable, true);
+    copy->setFlag(ItemIsMovable, true);
+    copy->mItemId = mItemId;
+    return copy;
+}
+
+QDataStream *savePolygonItem(QDataStream *stream, QPolygonItem *item)
+{
+    return writePolygonRecord(stream, item, nullptr);
+}
+
+QDataStream *loadPolygonItem(QDataStream *stream, QPolygonItem *item)
+{
+    return readPolygonRecord(stream, item, nullptr);
+}
+
+QDataStream *writePolygonRecord(QDataStream *stream, QPolygonItem *item, const BeforeItemId &beforeItemId)
+{
+    QDataStream &out = *stream;
+    out << item->name();
+    out << item->polygon();
+    out << qint32(item->alpha());
+    out << qint32(item->mLineType);
+    out << qint32(item->lineWidth());
+    out << item->lineColor();
+    out << item->mBackColor;
+    out << item->mFrontColor;
+    out << qint32(item->mPattern);
+    out << item->scenePos();
+    out << item->isVisible();
+    out << qint32(SC::tag(item));
+    out << SC::stringList(item);
+    runBeforeItemId(beforeItemId, out);
+    out << qint32(item->mItemId);
+    return stream;
+}
+
+QDataStream *readPolygonRecord(QDataStream *stream, QPolygonItem *item, const BeforeItemId &beforeItemId)
+{
+    QDataStream &in = *stream;
+    QString name;
+    QPolygonF polygon;
+    qint32 alpha = 0;
+    qint32 lineType = 0;
+    qint32 lineWidth = 0;
+    QColor lineColor;
+    QPointF position;
+    bool visible = false;
+    qint32 tag = 0;
+    QStringList list;
+    qint32 itemId = 0;
+
+    in >> name;
+    StreamIO::readPolygonF(in, polygon);
+    in >> alpha;
+    in >> lineType;
+    in >> lineWidth;
+    in >> lineColor;
+    in >> item->mBackColor;
+    in >> item->mFrontColor;
+    in >> item->mPattern;
+    in >> position;
+    in >> visible;
+    in >> tag;
+    StreamIO::readStringList(in, list);
+    runBeforeItemId(beforeItemId, in);
+    in >> itemId;
+
+    item->setName(name);
+    item->setPolygon(polygon);
+    item->setAlpha(alpha);
+    item->setLineType(lineType);
+    item->setLineWidth(lineWidth);
+    item->setLineColor(lineColor);
+    item->setPattern(item->mPattern);
+    item->setPos(position);
+    item->setVisible(visible);
+    SC::setTag(item, tag);
+    SC::setStringList(item, list);
+    item->mItemId = itemId;
+    return stream;
+}
