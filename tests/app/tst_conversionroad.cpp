@@ -1,0 +1,364 @@
+#include "support/fixturebuilder.h"
+#include "support/modalanswerer.h"
+
+#include "app/archivecontainer.h"
+#include "app/tv2p7dlg.h"
+#include "items/childitemregistry.h"
+#include "project/projectinfo.h"
+#include "project/projectproperties.h"
+#include "project/streamio.h"
+#include "project/sysprop.h"
+#include "screens/zeldrawscene.h"
+
+#include <QtTest>
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using Row = QPair<QString, int>;
+
+QList<Row> messageRows(TV2P7Dlg &dialog)
+{
+    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
+    QList<Row> rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem *item = table->item(row, 0);
+        const QVariant colour = item->data(Qt::ForegroundRole);
+        int level = MessageInfo;
+        if (colour.isValid())
+            level = colour.value<QBrush>().color() == QColor(255, 0, 0) ? MessageError : MessageWarning;
+        rows << Row(item->text(), level);
+    }
+    return rows;
+}
+
+QByteArray pictureBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a target archive holds.
+struct TargetArchive {
+    QString beginMarker;
+    QByteArray project;
+    QString endMarker;
+    QString pictureFolder;
+    QMap<QString, QImage> pictures; // by stored name
+    QDataStream::Status status = QDataStream::ReadCorruptData;
+};
+
+TargetArchive decode(const QString &path)
+{
+    TargetArchive archive;
+    const QByteArray payload = ArchiveContainer::uncompress(readFile(path));
+    ProjectStream stream(payload);
+    stream >> archive.beginMarker >> archive.project >> archive.endMarker >> archive.pictureFolder;
+    qint32 count = 0;
+    stream >> count;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString name;
+        QByteArray bytes;
+        stream >> name >> bytes;
+        archive.pictures.insert(name, QImage::fromData(bytes));
+    }
+    archive.status = stream.atEnd() ? stream.status() : QDataStream::ReadCorruptData;
+    return archive;
+}
+
+const Row StartRow("开始转换...", MessageInfo);
+const Row FailRow("转换失败", MessageError);
+
+} // namespace
+
+class TestConversionRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wholeConversion();
+    void failurePoints_data();
+    void failurePoints();
+    void existingTargetAnsweredBothWays();
+    void failedSaveIsAFailedConversion();
+
+private:
+    QString buildSourceArchive(const QString &path);
+    void start(const QString &source, const QString &target);
+    int progress() { return mDialog->findChild<QProgressBar *>("m_progress")->value(); }
+
+    TV2P7Dlg *mDialog = nullptr;
+    QTemporaryDir *mFolder = nullptr;
+    QString mPreviousFolder;
+};
+
+void TestConversionRoad::initTestCase()
+{
+    registerChildItemKinds();
+}
+
+void TestConversionRoad::init()
+{
+    mPreviousFolder = QDir::currentPath();
+    mFolder = new QTemporaryDir;
+    QDir::setCurrent(mFolder->path());
+    mDialog = new TV2P7Dlg;
+}
+
+void TestConversionRoad::cleanup()
+{
+    delete mDialog;
+    QDir::setCurrent(mPreviousFolder);
+    delete mFolder;
+}
+
+// A supported project: three screens of shapes, one with a background picture,
+// a start-up picture, and settings that trip three rules.
+QString TestConversionRoad::buildSourceArchive(const QString &path)
+{
+    FixtureBuilder::startProject(*mDialog);
+    FixtureBuilder::addScreen(*mDialog, 0, "1", "主画面");
+    ZelDrawScene *pictured = FixtureBuilder::addScreen(*mDialog, 0, "2", "图片");
+    pictured->mBackMode = 1;
+    pictured->mBackPicture = "Picture/Demo/bg.png";
+    FixtureBuilder::addScreen(*mDialog, 2, "3", "窗口");
+
+    ProjectProperties &properties = *mDialog->mProjectProperties;
+    properties.mStartupPictureEnabled = true;
+    properties.mStartupPicture = "Picture/Demo/start.png";
+    mDialog->mStartupScene = new ZelDrawScene;
+    mDialog->mStartupScene->mBackPicture = properties.mStartupPicture;
+    properties.mGlobalMacros.resize(8);
+    mDialog->mSysProp->mRecipes.resize(1);
+    mDialog->mSysProp->mUploadEnabled = true;
+
+    QDir().mkpath(QFileInfo(path).path());
+    FixtureBuilder::writeArchive(*mDialog, path, FixtureBuilder::projectFile(*mDialog, 113),
+                                 {{"bg.png", pictureBytes(640, 480)}, {"start.png", pictureBytes(100, 80)}});
+    return path;
+}
+
+void TestConversionRoad::start(const QString &source, const QString &target)
+{
+    mDialog->findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(source);
+    mDialog->findChild<QLineEdit *>("lineEdit_newFilePath")->setText(target);
+    QTest::mouseClick(mDialog->findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
+}
+
+void TestConversionRoad::wholeConversion()
+{
+    const QString source = buildSourceArchive(mFolder->filePath("in/demo.pjz"));
+    const QByteArray sourceBytes = readFile(source);
+    ModalAnswerer answerer;
+    answerer.pressButton("是"); // the target folder does not exist yet
+    start(QDir::toNativeSeparators(source), mFolder->filePath("out/demo.lpx"));
+
+    QCOMPARE(messageRows(*mDialog),
+             QList<Row>({StartRow,
+                         {"原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning},
+                         {"Lumetra 全局宏最多支持6条，删除多余条数，只保留前6条", MessageWarning},
+                         {"Lumetra 不支持配方，删除配方功能", MessageError},
+                         {"Lumetra 不支持使能上载，删除使能上载功能", MessageError},
+                         {"转换完成", MessageInfo}}));
+    QCOMPARE(progress(), 100);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().first().title, QString("路径不存在"));
+    QCOMPARE(readFile(source), sourceBytes);
+    QVERIFY(QFile::exists("vqFile/demo.vq"));
+
+    const TargetArchive target = decode(mFolder->filePath("out/demo.lpx"));
+    QCOMPARE(target.status, QDataStream::Ok);
+    QCOMPARE(target.beginMarker, QString("begin save project"));
+    QCOMPARE(target.endMarker, QString("end save project"));
+    QCOMPARE(target.project, readFile("compile/prj.bin"));
+    QCOMPARE(target.pictureFolder, QString("Picture/Demo"));
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/bg.PNG", "resource/start.PNG"}));
+    QCOMPARE(target.pictures.value("resource/bg.PNG").size(), QSize(320, 240));
+    QCOMPARE(target.pictures.value("resource/start.PNG").size(), QSize(100, 80));
+
+    // The project block, read field by field with the program's own readers.
+    ProjectStream stream(target.project);
+    QString header;
+    qint32 version = 0;
+    QString shortModel;
+    ProjectProperties properties;
+    sysProp system;
+    qint32 screenCount = 0;
+    stream >> header >> version >> shortModel >> properties >> system >> screenCount;
+    QCOMPARE(header, QString("MorvaneStudio-V1.0.2"));
+    QCOMPARE(version, 114);
+    QCOMPARE(shortModel, QString("TRX035"));
+    QCOMPARE(properties.mModel, QString("BNQ035"));
+    QCOMPARE(properties.mGlobalMacros.size(), 6);
+    QCOMPARE(properties.mStartupPicture, QString("Picture/Demo/start.PNG"));
+    QVERIFY(system.mRecipes.isEmpty());
+    QVERIFY(!system.mUploadEnabled);
+    QCOMPARE(screenCount, 3);
+    QStringList screenNames;
+    QStringList backgrounds;
+    for (int i = 0; i < screenCount; ++i) {
+        ZelDrawScene scene;
+        loadScene(&stream, &scene);
+        screenNames << scene.mScreenName;
+        backgrounds << scene.mBackPicture;
+        QCOMPARE(scene.topLevelItems().size(), 2);
+    }
+    QCOMPARE(screenNames, QStringList({"主画面", "图片", "窗口"}));
+    QCOMPARE(backgrounds, QStringList({"", "Picture/Demo/bg.PNG", ""}));
+    ZelDrawScene startup;
+    loadScene(&stream, &startup);
+    QCOMPARE(startup.mBackPicture, QString("Picture/Demo/start.PNG"));
+    mDialog->readMacroList(stream);
+    qint32 saveMarker = -1;
+    stream >> saveMarker;
+    QCOMPARE(saveMarker, 0);
+    QCOMPARE(stream.status(), QDataStream::Ok);
+
+    // The model in memory has its picture paths back.
+    QCOMPARE(mDialog->mScenes.at(1)->mBackPicture, QString("Picture/Demo/bg.png"));
+    QCOMPARE(mDialog->mProjectProperties->mStartupPicture, QString("Picture/Demo/start.png"));
+}
+
+void TestConversionRoad::failurePoints_data()
+{
+    QTest::addColumn<QString>("source"); // "@" builds a good archive there
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("boxTitles");
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<int>("failRows");
+
+    QTest::newRow("empty source") << "" << "out.lpx" << QStringList{"确定"} << QStringList{"文件不存在"} << 5 << 1;
+    QTest::newRow("missing source") << "none.pjz" << "out.lpx" << QStringList{"确定"} << QStringList{"文件不存在"}
+                                    << 5 << 1;
+    QTest::newRow("source named _x") << "@_x.pjz" << "out.lpx" << QStringList{"确定"} << QStringList{"文件名不正确"}
+                                     << 5 << 1;
+    QTest::newRow("source named .pjz") << "@.pjz" << "out.lpx" << QStringList{"确定"}
+                                       << QStringList{"文件名不正确"} << 5 << 1;
+    QTest::newRow("no archive") << "notes.pjz" << "out.lpx" << QStringList{} << QStringList{} << 5 << 1;
+    QTest::newRow("empty target") << "@demo.pjz" << "" << QStringList{} << QStringList{} << 80 << 1;
+    QTest::newRow("target in upper case") << "@demo.pjz" << "out.LPX" << QStringList{"确定"}
+                                          << QStringList{"文件名不正确"} << 80 << 1;
+    QTest::newRow("target named .pjz") << "@demo.pjz" << "out.pjz" << QStringList{"确定"}
+                                       << QStringList{"文件名不正确"} << 80 << 1;
+    QTest::newRow("missing target folder refused") << "@demo.pjz" << "new/out.lpx" << QStringList{"取消"}
+                                                   << QStringList{"路径不存在"} << 80 << 1;
+    QTest::newRow("missing target folder made") << "@demo.pjz" << "new/out.lpx" << QStringList{"是"}
+                                                << QStringList{"路径不存在"} << 100 << 0;
+    QTest::newRow("unsupported model") << "@model.pjz" << "out.lpx" << QStringList{"OK"} << QStringList{"转换失败"}
+                                       << 10 << 2;
+}
+
+void TestConversionRoad::failurePoints()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, boxTitles);
+    QFETCH(int, failRows);
+
+    QFile notes("notes.pjz");
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("no archive at all");
+    notes.close();
+    if (source.startsWith("@")) {
+        source = source.mid(1);
+        buildSourceArchive(source);
+        if (source == "model.pjz") {
+            mDialog->mProjectProperties->mModel = "TRX070";
+            mDialog->mProjectProperties->mModelDescription = "TRX070";
+            FixtureBuilder::writeArchive(*mDialog, source, FixtureBuilder::projectFile(*mDialog));
+        }
+    }
+
+    ModalAnswerer answerer;
+    for (const QString &answer : answers)
+        answerer.pressButton(answer);
+    start(source, target);
+
+    QStringList titles;
+    for (const ModalAnswerer::Box &box : answerer.boxes())
+        titles << box.title;
+    QCOMPARE(titles, boxTitles);
+    QTEST(progress(), "progress");
+    const QList<Row> rows = messageRows(*mDialog);
+    QCOMPARE(rows.first(), StartRow);
+    QCOMPARE(rows.count(FailRow), failRows);
+    if (failRows)
+        QCOMPARE(rows.last(), FailRow);
+    else
+        QCOMPARE(rows.last(), Row("转换完成", MessageInfo));
+    if (QTest::currentDataTag() == QLatin1String("source named _x"))
+        QCOMPARE(answerer.boxes().first().text, QString("请保存为“*.vq”格式"));
+    if (QTest::currentDataTag() == QLatin1String("target in upper case"))
+        QCOMPARE(answerer.boxes().first().text, QString("请保存为“.lpx”格式"));
+}
+
+void TestConversionRoad::existingTargetAnsweredBothWays()
+{
+    const QString source = buildSourceArchive("demo.pjz");
+    QFile existing("out.lpx");
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    QDir().mkpath("resource");
+    QFile stale("resource/stale.PNG");
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    ModalAnswerer answerer;
+    answerer.pressButton("取消");
+    start(source, "out.lpx");
+    QCOMPARE(progress(), 80);
+    QCOMPARE(messageRows(*mDialog).last(), FailRow);
+    QCOMPARE(readFile("out.lpx"), QByteArray("old"));
+    QVERIFY(!QFile::exists("resource/stale.PNG"));
+    QCOMPARE(answerer.boxes().first().title, QString("文件已存在"));
+    QCOMPARE(answerer.boxes().first().text, QString("是否覆盖该文件"));
+
+    answerer.pressButton("是");
+    start(source, "out.lpx");
+    QCOMPARE(progress(), 100);
+    QCOMPARE(messageRows(*mDialog).last(), Row("转换完成", MessageInfo));
+    QCOMPARE(decode("out.lpx").status, QDataStream::Ok);
+}
+
+void TestConversionRoad::failedSaveIsAFailedConversion()
+{
+    const QString source = buildSourceArchive("demo.pjz");
+    // "compile" taken by a file: the project cannot be saved into it.
+    QFile blocker("compile");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ModalAnswerer answerer;
+    answerer.pressButton("OK");
+    start(source, "out.lpx");
+    QCOMPARE(messageRows(*mDialog).last(), FailRow);
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().first().title, QString("保存文件出错"));
+    QVERIFY(!QFile::exists("out.lpx"));
+    QCOMPARE(progress(), 90 - 10);
+}
+
+QTEST_MAIN(TestConversionRoad)
+#include "tst_conversionroad.moc"
