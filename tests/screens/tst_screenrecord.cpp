@@ -95,6 +95,7 @@ private slots:
     void unreadableIds();
     void countsAreBounded();
     void morePromisedThanStored();
+    void damagedPictureDropsTheItem();
     void groupsAndControlsByScreenIds_data();
     void groupsAndControlsByScreenIds();
     void storedViewOfSwitch();
@@ -339,6 +340,20 @@ void TestScreenRecord::morePromisedThanStored()
     ZelDrawScene scene;
     QCOMPARE(load(bytes, scene), QDataStream::Ok);
     QCOMPARE(scene.topLevelItems().size(), 1);
+}
+
+void TestScreenRecord::damagedPictureDropsTheItem()
+{
+    HandBytes bytes = screenHeader();
+    bytes.i32(2);
+    bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QString(), 1)).f64(1);
+    bytes.flag(true).i32(65560).f64(0);
+    rectF(bytes, 0, 0, 10, 10);
+    bytes.i32(1).raw(QByteArray("\x89PNG not a picture at all", 26)).raw(QByteArray(64, '\0'));
+    ZelDrawScene scene;
+    QVERIFY(load(bytes, scene) != QDataStream::Ok);
+    QCOMPARE(scene.topLevelItems().size(), 1);
+    QCOMPARE(scene.topLevelItems().first()->type(), 65551);
 }
 
 void TestScreenRecord::groupsAndControlsByScreenIds_data()
