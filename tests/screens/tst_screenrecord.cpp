@@ -9,6 +9,7 @@
 #include "shapes/qpixmapitem.h"
 #include "shapes/qrectitem.h"
 #include "shapes/qsimpletextitem.h"
+#include "support/fixturebuilder.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>
@@ -100,6 +101,7 @@ private slots:
     void groupsAndControlsByScreenIds();
     void storedViewOfSwitch();
     void plainGroupWriteReadWrite();
+    void sampleScreenWriteReadWrite();
 };
 
 void TestScreenRecord::initTestCase()
@@ -428,6 +430,18 @@ void TestScreenRecord::plainGroupWriteReadWrite()
     ZelDrawScene again;
     QCOMPARE(load(first, again), QDataStream::Ok);
     QCOMPARE(saved(again).toHex(), first.toHex());
+}
+
+void TestScreenRecord::sampleScreenWriteReadWrite()
+{
+    ZelDrawScene source;
+    FixtureBuilder::fillSampleScreen(source, QStringLiteral("画面1"), QStringLiteral("1"));
+    const QByteArray first = FixtureBuilder::screenRecord(source);
+    ZelDrawScene copy;
+    QCOMPARE(load(first, copy), QDataStream::Ok);
+    QCOMPARE(copy.topLevelItems().size(), 3);
+    QCOMPARE(copy.mScreenName, QStringLiteral("画面1"));
+    QCOMPARE(FixtureBuilder::screenRecord(copy).toHex(), first.toHex());
 }
 
 QTEST_MAIN(TestScreenRecord)

@@ -2,10 +2,16 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
+#include "items/childitemregistry.h"
 #include "project/streamio.h"
+#include "screens/zeldrawscene.h"
+#include "shapes/qpixmapitem.h"
+#include "shapes/qrectitem.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,6 +63,45 @@ bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload)
 {
     return writeFile(archivePath, ArchiveContainer::compress(payload));
+}
+
+void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &number)
+{
+    scene.setSceneRect(0, 0, 800, 480);
+    scene.mBackColor = QColor(255, 255, 255);
+    scene.mFrontColor = QColor(0, 0, 0);
+    scene.mBackMode = 0;
+    scene.mBackPattern = 0; // a screen stores the solid fill one lower
+    scene.mScreenType = 0;
+    scene.mScreenName = name;
+    scene.mScreenNumber = number;
+
+    auto *frame = new QRectItem(QRectF(0, 0, 200, 100), nullptr);
+    frame->setPos(20, 30);
+    frame->setName(QStringLiteral("frame"));
+    frame->setFlag(QGraphicsItem::ItemIsMovable, false);
+    scene.addItem(frame, 1);
+    frame->showLockMark(frame->sceneBoundingRect().topLeft(), &scene, true);
+
+    auto *caption = new QSimpleTextItem(QRectF(0, 0, 160, 40), QStringLiteral("温度"));
+    caption->setPos(40, 60);
+    scene.addItem(caption, 2);
+
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 255));
+    auto *picture = new QPixmapItem;
+    picture->setOriginalPixmap(QPixmap::fromImage(image));
+    scene.addItem(picture, 3);
+    picture->setSceneRect(QRectF(300, 200, 32, 16));
+}
+
+QByteArray screenRecord(ZelDrawScene &scene)
+{
+    registerChildItemKinds(); // the writer finds the shapes' writers there
+    QByteArray bytes;
+    ProjectStream stream(&bytes, QIODevice::WriteOnly);
+    saveScene(&stream, &scene);
+    return bytes;
 }
 
 } // namespace FixtureBuilder

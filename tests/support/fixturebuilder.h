@@ -7,6 +7,7 @@
 #include <QString>
 
 class TV2P7Dlg;
+class ZelDrawScene;
 
 // Builds whole archives for tests with the program's own block writers, so
 // no archive of the studios is ever needed.
@@ -29,6 +30,15 @@ bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray
 
 // Writes any payload (for example one written by hand) as an archive file.
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload);
+
+// Fills a screen for whole-project fixtures: 800 x 480, solid white
+// background, named and numbered as given, holding a locked rectangle, a
+// text box and a picture, all made by the program's own shape classes.
+void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &number);
+
+// The screen record of a scene, as the project file stores it (registers
+// the item kinds first, as the program does at start-up).
+QByteArray screenRecord(ZelDrawScene &scene);
 
 } // namespace FixtureBuilder
 
