@@ -100,6 +100,7 @@ private slots:
     void groupsAndControlsByScreenIds_data();
     void groupsAndControlsByScreenIds();
     void storedViewOfSwitch();
+    void dataDisplayTakesItsCaption();
     void plainGroupWriteReadWrite();
     void sampleScreenWriteReadWrite();
 };
@@ -406,6 +407,25 @@ void TestScreenRecord::storedViewOfSwitch()
     auto *control = dynamic_cast<StoredStateControl *>(scene.topLevelItems().value(0));
     QVERIFY(control);
     QCOMPARE(control->mRefreshed, qMakePair(3, 2));
+}
+
+void TestScreenRecord::dataDisplayTakesItsCaption()
+{
+    HandBytes control;
+    control.i32(1).i32(65558).raw(textRecord(0, 0, 40, 20, QStringLiteral("12.5"), QStringLiteral("mText"), 0, 0, 0));
+    control.i32(0).text(QString()).i32(0);
+    const QByteArray own = controlRecord(9);
+    control.raw(own.mid(4 + 4 + 4 + 4)); // the permission block and the own int
+    HandBytes bytes = screenHeader();
+    bytes.i32(1).flag(true).i32(16).raw(control).f64(1);
+    ZelDrawScene scene;
+    QCOMPARE(load(bytes, scene), QDataStream::Ok);
+    auto *display = dynamic_cast<TestControl *>(scene.topLevelItems().value(0));
+    QVERIFY(display);
+    QCOMPARE(display->mOwnValue, 9);
+    QVERIFY(display->mText);
+    QCOMPARE(display->mText, display->textItem());
+    QCOMPARE(static_cast<QSimpleTextItem *>(display->mText)->text(), QStringLiteral("12.5"));
 }
 
 void TestScreenRecord::plainGroupWriteReadWrite()
