@@ -153,7 +153,7 @@ QString TestConversionRoad::buildSourceArchive(const QString &path)
 
     QDir().mkpath(QFileInfo(path).path());
     FixtureBuilder::writeArchive(*mDialog, path, FixtureBuilder::projectFile(*mDialog, 113),
-                                 {{"bg.png", pictureBytes(640, 480)}, {"start.png", pictureBytes(100, 80)}});
+                                 {{"bg.png", pictureBytes(1600, 960)}, {"start.png", pictureBytes(100, 80)}});
     return path;
 }
 
@@ -192,7 +192,7 @@ void TestConversionRoad::wholeConversion()
     QCOMPARE(target.project, readFile("compile/prj.bin"));
     QCOMPARE(target.pictureFolder, QString("Picture/Demo"));
     QCOMPARE(target.pictures.keys(), QStringList({"resource/bg.PNG", "resource/start.PNG"}));
-    QCOMPARE(target.pictures.value("resource/bg.PNG").size(), QSize(320, 240));
+    QCOMPARE(target.pictures.value("resource/bg.PNG").size(), QSize(800, 480));
     QCOMPARE(target.pictures.value("resource/start.PNG").size(), QSize(100, 80));
 
     // The project block, read field by field with the program's own readers.
@@ -220,7 +220,7 @@ void TestConversionRoad::wholeConversion()
         loadScene(&stream, &scene);
         screenNames << scene.mScreenName;
         backgrounds << scene.mBackPicture;
-        QCOMPARE(scene.topLevelItems().size(), 2);
+        QCOMPARE(scene.topLevelItems().size(), 3);
     }
     QCOMPARE(screenNames, QStringList({"主画面", "图片", "窗口"}));
     QCOMPARE(backgrounds, QStringList({"", "Picture/Demo/bg.PNG", ""}));

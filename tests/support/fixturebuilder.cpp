@@ -7,11 +7,14 @@
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "items/childitemregistry.h"
+#include "shapes/qpixmapitem.h"
 #include "shapes/qrectitem.h"
 #include "shapes/qsimpletextitem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -85,21 +88,8 @@ void startProject(TV2P7Dlg &dialog)
 ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type, const QString &number, const QString &name)
 {
     auto *scene = new ZelDrawScene;
-    scene->setSceneRect(0, 0, 320, 240);
+    fillSampleScreen(*scene, name, number);
     scene->mScreenType = qint8(type);
-    scene->mScreenNumber = number;
-    scene->mScreenName = name;
-    scene->mBackColor = QColor(255, 255, 255);
-    scene->mFrontColor = QColor(0, 0, 0);
-    scene->mBackPattern = 0;
-    scene->mBackMode = 0;
-
-    auto *rect = new QRectItem(QRectF(10, 10, 100, 40), nullptr);
-    rect->mItemId = dialog.mScenes.size() * 10 + 1;
-    scene->addItem(rect, 1.0);
-    auto *text = new QSimpleTextItem(QRectF(10, 60, 100, 20), QStringLiteral("Pump"));
-    scene->addItem(text, 2.0);
-
     dialog.mScenes.append(scene);
     return scene;
 }
@@ -117,6 +107,45 @@ QByteArray projectFile(TV2P7Dlg &dialog, int version)
 
     dialog.mVersion = savedVersion;
     dialog.mSourceVersion = savedSourceVersion;
+    return bytes;
+}
+
+void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &number)
+{
+    scene.setSceneRect(0, 0, 800, 480);
+    scene.mBackColor = QColor(255, 255, 255);
+    scene.mFrontColor = QColor(0, 0, 0);
+    scene.mBackMode = 0;
+    scene.mBackPattern = 0; // a screen stores the solid fill one lower
+    scene.mScreenType = 0;
+    scene.mScreenName = name;
+    scene.mScreenNumber = number;
+
+    auto *frame = new QRectItem(QRectF(0, 0, 200, 100), nullptr);
+    frame->setPos(20, 30);
+    frame->setName(QStringLiteral("frame"));
+    frame->setFlag(QGraphicsItem::ItemIsMovable, false);
+    scene.addItem(frame, 1);
+    frame->showLockMark(frame->sceneBoundingRect().topLeft(), &scene, true);
+
+    auto *caption = new QSimpleTextItem(QRectF(0, 0, 160, 40), QStringLiteral("温度"));
+    caption->setPos(40, 60);
+    scene.addItem(caption, 2);
+
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 255));
+    auto *picture = new QPixmapItem;
+    picture->setOriginalPixmap(QPixmap::fromImage(image));
+    scene.addItem(picture, 3);
+    picture->setSceneRect(QRectF(300, 200, 32, 16));
+}
+
+QByteArray screenRecord(ZelDrawScene &scene)
+{
+    registerChildItemKinds(); // the writer finds the shapes' writers there
+    QByteArray bytes;
+    ProjectStream stream(&bytes, QIODevice::WriteOnly);
+    saveScene(&stream, &scene);
     return bytes;
 }
 

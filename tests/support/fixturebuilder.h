@@ -38,13 +38,22 @@ bool writePayloadArchive(const QString &archivePath, const QByteArray &payload);
 // (described "TRX035(3.5寸)"), project name "Demo", no screens.
 void startProject(TV2P7Dlg &dialog);
 
-// Appends a screen of the given type with a rectangle and a text box on it.
+// Appends a sample screen (fillSampleScreen) of the given type.
 ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type = 0, const QString &number = QStringLiteral("1"),
                         const QString &name = QStringLiteral("主画面"));
 
 // The project file of the dialog's model as a source of the given data
 // version stores it (the records follow that version's layout).
 QByteArray projectFile(TV2P7Dlg &dialog, int version = 114);
+
+// Fills a screen for whole-project fixtures: 800 x 480, solid white
+// background, named and numbered as given, holding a locked rectangle, a
+// text box and a picture, all made by the program's own shape classes.
+void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &number);
+
+// The screen record of a scene, as the project file stores it (registers
+// the item kinds first, as the program does at start-up).
+QByteArray screenRecord(ZelDrawScene &scene);
 
 } // namespace FixtureBuilder
 
