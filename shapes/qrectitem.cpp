@@ -190,6 +190,16 @@ void QRectItem::setRectInsidePen(const QRectF &rect)
 
 QDataStream *saveRectItem(QDataStream *stream, QRectItem *item)
 {
+    return writeRectRecord(stream, item, BeforeItemId());
+}
+
+QDataStream *loadRectItem(QDataStream *stream, QRectItem *item)
+{
+    return readRectRecord(stream, item, BeforeItemId());
+}
+
+QDataStream *writeRectRecord(QDataStream *stream, QRectItem *item, const BeforeItemId &beforeItemId)
+{
     QDataStream &out = *stream;
     const QRectF r = item->rect();
     out << QPointF(r.x(), r.y());
@@ -206,11 +216,12 @@ QDataStream *saveRectItem(QDataStream *stream, QRectItem *item)
     out << qint32(item->joinStyle());
     out << qint32(ShapeConventions::tag(item));
     out << item->stringList();
+    runBeforeItemId(beforeItemId, out);
     out << qint32(item->mItemId);
     return stream;
 }
 
-QDataStream *loadRectItem(QDataStream *stream, QRectItem *item)
+QDataStream *readRectRecord(QDataStream *stream, QRectItem *item, const BeforeItemId &beforeItemId)
 {
     QDataStream &in = *stream;
     QPointF topLeft, bottomRight, position;
@@ -223,6 +234,7 @@ QDataStream *loadRectItem(QDataStream *stream, QRectItem *item)
     in >> item->mBackColor >> item->mFrontColor >> item->mPattern;
     in >> position >> item->mLineType >> visible >> name >> joinStyle >> tag;
     StreamIO::readStringList(in, strings);
+    runBeforeItemId(beforeItemId, in);
     in >> itemId;
 
     QPen pen = Qt4::pen(penColor);

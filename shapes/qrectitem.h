@@ -2,6 +2,7 @@
 #define QRECTITEM_H
 
 #include "items/shapebases.h"
+#include "shapes/shaperecord.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -69,5 +70,10 @@ private:
 
 QDataStream *saveRectItem(QDataStream *stream, QRectItem *item);
 QDataStream *loadRectItem(QDataStream *stream, QRectItem *item);
+
+// The rectangle's record with a step just before its item id (the stand-alone
+// twin's permission block).
+QDataStream *writeRectRecord(QDataStream *stream, QRectItem *item, const BeforeItemId &beforeItemId);
+QDataStream *readRectRecord(QDataStream *stream, QRectItem *item, const BeforeItemId &beforeItemId);
 
 #endif // QRECTITEM_H

@@ -9,6 +9,7 @@
 #include "shapes/qlinecirclebasicitem.h"
 #include "shapes/qpixmapitem.h"
 #include "shapes/qpolygonbasicitem.h"
+#include "shapes/qrectbasicitem.h"
 #include "shapes/qrectitem.h"
 #include "shapes/qroundedrectbasic.h"
 #include "shapes/qsimpletextitem.h"
@@ -34,6 +35,7 @@ void registerShapeKinds(ChildItemRegistry &registry)
     registry.registerShape(QLineCircleItem::Type, loadLineCircleItem, saveLineCircleItem);
     registry.registerShape(QRoundedRect::Type, loadRoundedRect, saveRoundedRect);
     registry.registerShape(QArcItem::Type, loadArcItem, saveArcItem);
+    registry.registerShape(QRectBasicItem::Type, loadRectBasicItem, saveRectBasicItem);
     registry.registerShape(QElipseBasicItem::Type, loadElipseBasicItem, saveElipseBasicItem);
     registry.registerShape(QLineBasicItem::Type, loadLineBasicItem, saveLineBasicItem);
     registry.registerShape(QPolygonBasicItem::Type, loadPolygonBasicItem, savePolygonBasicItem);

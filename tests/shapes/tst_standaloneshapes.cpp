@@ -17,6 +17,8 @@
 
 #include <QPen>
 #include <QTableWidget>
+#include "shapes/qrectbasicitem.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -24,10 +26,10 @@ namespace {
 
 constexpr qint32 Sentinel = 0x5a5aa5a5;
 
-// Every shape id this branch registers, the drawing shapes first, and the
-// shape each stand-alone twin is built on.
-const QVector<int> ShapeIds = {65552, 65553, 65554, 65555, 65556, 65561, 65562, 65563};
-const QMap<int, int> TwinShapes = {{65572, 65552}, {65573, 65553}, {65574, 65554}, {65575, 65555},
+// Every drawing shape id (the text box and the picture have tests of their
+// own), and the shape each stand-alone twin is built on.
+const QVector<int> ShapeIds = {65551, 65552, 65553, 65554, 65555, 65556, 65561, 65562, 65563};
+const QMap<int, int> TwinShapes = {{65571, 65551}, {65572, 65552}, {65573, 65553}, {65574, 65554}, {65575, 65555},
                                    {65576, 65556}, {65578, 65561}, {65579, 65562}, {65580, 65563}};
 
 QVector<int> allIds()
@@ -85,7 +87,12 @@ void configure(QGraphicsItem *item, bool turned)
     item->setData(ItemNameKey, QString("shape%1").arg(item->type()));
     item->setData(ItemTagKey, 7);
     item->setData(ItemStringListKey, QStringList({"one", "two"}));
-    if (auto *ellipse = dynamic_cast<QElipseItem *>(item)) {
+    if (auto *rectangle = dynamic_cast<QRectItem *>(item)) {
+        rectangle->setRect(QRectF(2, 3, 70, 30));
+        rectangle->setBackColor(QColor(200, 10, 30));
+        rectangle->setPattern(6);
+        rectangle->setJoinStyle(2);
+    } else if (auto *ellipse = dynamic_cast<QElipseItem *>(item)) {
         ellipse->setRect(QRectF(5, 5, 80, 40));
         ellipse->setBackColor(QColor(10, 200, 30));
         ellipse->setPattern(5);
