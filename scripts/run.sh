@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds the converter and starts it (needs a display).
+# Builds the converter and starts it (needs a display). It runs in the folder
+# it was started from: its work folders (vqFile, resource, compile, Picture)
+# are made there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/build.sh
-exec "${BUILD_DIR:-build}/pjz2lpx" "$@"
+caller_folder=$PWD
+repository=$(cd "$(dirname "$0")/.." && pwd)
+(cd "$repository" && bash scripts/build.sh)
+cd "$caller_folder"
+exec "$repository/${BUILD_DIR:-build}/pjz2lpx" "$@"

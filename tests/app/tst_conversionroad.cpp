@@ -100,6 +100,7 @@ private slots:
     void failurePoints();
     void existingTargetAnsweredBothWays();
     void failedSaveIsAFailedConversion();
+    void shippedExampleConverts();
 
 private:
     QString buildSourceArchive(const QString &path);
@@ -358,6 +359,24 @@ void TestConversionRoad::failedSaveIsAFailedConversion()
     QCOMPARE(answerer.boxes().first().title, QString("保存文件出错"));
     QVERIFY(!QFile::exists("out.lpx"));
     QCOMPARE(progress(), 90 - 10);
+}
+
+void TestConversionRoad::shippedExampleConverts()
+{
+    const QString example = QStringLiteral(EXAMPLES_DIR "/demo.pjz");
+    const QByteArray exampleBytes = readFile(example);
+    QVERIFY(!exampleBytes.isEmpty());
+    start(example, "demo.lpx");
+
+    const QList<Row> rows = messageRows(*mDialog);
+    QCOMPARE(rows.last(), Row("转换完成", MessageInfo));
+    QVERIFY(rows.contains(Row("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError)));
+    QVERIFY(rows.contains(Row("Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning)));
+    const TargetArchive target = decode("demo.lpx");
+    QCOMPARE(target.status, QDataStream::Ok);
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG"}));
+    QCOMPARE(target.pictures.value("resource/plant.PNG").size(), QSize(800, 480));
+    QCOMPARE(readFile(example), exampleBytes);
 }
 
 QTEST_MAIN(TestConversionRoad)
