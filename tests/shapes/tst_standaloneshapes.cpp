@@ -17,7 +17,10 @@
 
 #include <QPen>
 #include <QTableWidget>
+#include "screens/zeldrawscene.h"
+#include "shapes/qpixmapitem.h"
 #include "shapes/qrectbasicitem.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QtTest>
 #include <memory>
@@ -198,6 +201,7 @@ private slots:
     void writeReadWrite_data();
     void writeReadWrite();
     void groupHoldingEveryShape();
+    void screenHoldingEveryShape();
     void turnedEllipseInsideGroup();
 };
 
@@ -367,6 +371,50 @@ void TestStandaloneShapes::groupHoldingEveryShape()
     {
         ProjectStream out(&again, QIODevice::WriteOnly);
         read.saveData(&out);
+    }
+    QCOMPARE(again, record);
+}
+
+void TestStandaloneShapes::screenHoldingEveryShape()
+{
+    // Every shape id of the screen writer, the text box and the picture too,
+    // each at its own z so the stacking order is known.
+    const QVector<int> ids = allIds() + QVector<int>{QSimpleTextItem::Type, QPixmapItem::Type};
+    ZelDrawScene screen;
+    screen.setSceneRect(0, 0, 800, 480);
+    for (int i = 0; i < ids.size(); ++i) {
+        QGraphicsItem *item = kindOf(ids.at(i)).create();
+        if (auto *mixin = dynamic_cast<ZelDrawItemBase *>(item))
+            mixin->mItemId = i + 1;
+        screen.addItem(item, i + 1);
+    }
+
+    QByteArray record;
+    {
+        ProjectStream out(&record, QIODevice::WriteOnly);
+        saveScene(&out, &screen);
+    }
+    QByteArray bytes = HandBytes().i32(Sentinel).bytes() + record + HandBytes().i32(Sentinel).bytes();
+    ProjectStream in(bytes);
+    qint32 before = 0;
+    qint32 after = 0;
+    in >> before;
+    ZelDrawScene read;
+    loadScene(&in, &read);
+    in >> after;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(before, Sentinel);
+    QCOMPARE(after, Sentinel);
+
+    QVector<int> readIds;
+    for (QGraphicsItem *item : read.topLevelItems())
+        readIds.prepend(item->type()); // top-most first
+    QCOMPARE(readIds, ids);
+
+    QByteArray again;
+    {
+        ProjectStream out(&again, QIODevice::WriteOnly);
+        saveScene(&out, &read);
     }
     QCOMPARE(again, record);
 }
