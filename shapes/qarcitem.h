@@ -2,6 +2,7 @@
 #define QARCITEM_H
 
 #include "items/zeldrawitembase.h"
+#include "shapes/filledshape.h"
 #include "shapes/shaperecord.h"
 
 #include <QGraphicsPathItem>
@@ -10,7 +11,7 @@
 // The pie sector of a screen: the part of the ellipse in mArcRect between
 // two radii. Its path is rebuilt from rect and angles whenever one changes.
 // Handles 9 and 10 sit in the middle of the two radii.
-class QArcItem : public QGraphicsPathItem, public ZelDrawItemBase
+class QArcItem : public FilledShape<QGraphicsPathItem>, public ZelDrawItemBase
 {
 public:
     enum { Type = QGraphicsItem::UserType + 27 }; // 65563
@@ -26,20 +27,6 @@ public:
     // Dragging a handle does not resize an arc.
     QRectF resizeByHandle(int index, const QPointF &point, const QRectF &rect, bool keepSquare) const override;
 
-    void setLineColor(const QColor &color);
-    QColor lineColor() const;
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineType(int code);
-    int lineType() const { return mLineType; }
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return mBackColor; }
-    void setFrontColor(const QColor &color);
-    QColor frontColor() const { return mFrontColor; }
-    void setPattern(int code);
-    int pattern() const { return mPattern; }
-    void setAlpha(int alpha);
-    int alpha() const;
     void setName(const QString &name);
     QString name() const;
     void compile(int, int, int) {}
@@ -63,16 +50,12 @@ public:
     QPainterPath mPath;
     double mStartAngle = 45.0;
     double mSpanAngle = 90.0;
-    QColor mBackColor = QColor(255, 255, 255, 255);
-    QColor mFrontColor = QColor(0, 0, 0, 255);
-    int mPattern = 1;
-    int mLineType = 1;
     QRectF mArcRect = QRectF(0, 0, 100, 100);
     int mExtraValue = 0;
 
 private:
     void rebuildPath();
-    void applyPattern();
+    void applyPattern() override;
 };
 
 QDataStream *saveArcItem(QDataStream *stream, QArcItem *item);

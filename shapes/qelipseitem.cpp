@@ -12,13 +12,13 @@
 namespace SC = ShapeConventions;
 
 QElipseItem::QElipseItem()
-    : GraphicsEllipseItemVexExt(QRectF(0, 0, 100, 100), nullptr)
+    : FilledShape<GraphicsEllipseItemVexExt>(QRectF(0, 0, 100, 100), nullptr)
 {
     initialise();
 }
 
 QElipseItem::QElipseItem(const QRectF &rect)
-    : GraphicsEllipseItemVexExt(rect, nullptr)
+    : FilledShape<GraphicsEllipseItemVexExt>(rect, nullptr)
 {
     initialise();
 }
@@ -52,71 +52,6 @@ void QElipseItem::applyPattern()
     if (FillPattern::brushFor(mPattern, rect(), mBackColor, mFrontColor, brush(), FillPattern::OutOfRange::KeepBrush,
                               FillPattern::OutOfRange::KeepBrush, &result))
         setBrush(result);
-}
-
-void QElipseItem::setLineColor(const QColor &color)
-{
-    QPen changed = pen();
-    changed.setColor(color);
-    setPen(changed);
-}
-
-QColor QElipseItem::lineColor() const
-{
-    return pen().color();
-}
-
-void QElipseItem::setLineWidth(int width)
-{
-    QPen changed = pen();
-    changed.setWidth(SC::storedPenWidth(width));
-    setPen(changed);
-}
-
-int QElipseItem::lineWidth() const
-{
-    return SC::shownPenWidth(pen());
-}
-
-void QElipseItem::setLineType(int code)
-{
-    mLineType = code;
-    QPen changed = pen();
-    SC::applyLineType(changed, code);
-    setPen(changed);
-}
-
-void QElipseItem::setBackColor(const QColor &color)
-{
-    mBackColor = color;
-    applyPattern();
-}
-
-void QElipseItem::setFrontColor(const QColor &color)
-{
-    mFrontColor = color;
-    applyPattern();
-}
-
-void QElipseItem::setPattern(int code)
-{
-    mPattern = code;
-    applyPattern();
-}
-
-void QElipseItem::setAlpha(int alpha)
-{
-    mBackColor.setAlpha(alpha);
-    mFrontColor.setAlpha(alpha);
-    QColor penColor = lineColor();
-    penColor.setAlpha(alpha);
-    setLineColor(penColor);
-    applyPattern();
-}
-
-int QElipseItem::alpha() const
-{
-    return mFrontColor.alpha();
 }
 
 void QElipseItem::setName(const QString &name)

@@ -2,6 +2,7 @@
 #define QELIPSEITEM_H
 
 #include "items/shapebases.h"
+#include "shapes/filledshape.h"
 #include "shapes/shaperecord.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@
 // The filled ellipse, circle or pie sector of a screen (the class name is
 // spelled so in the project file's world). Besides the common fill patterns
 // it has the ring fill, code 27, transparent inside mRingRatio of the radius.
-class QElipseItem : public GraphicsEllipseItemVexExt
+class QElipseItem : public FilledShape<GraphicsEllipseItemVexExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 16 }; // 65552
@@ -22,20 +23,6 @@ public:
     QRectF boundingRect() const override;
     QGraphicsItem *clone() override;
 
-    void setLineColor(const QColor &color);
-    QColor lineColor() const;
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineType(int code);
-    int lineType() const { return mLineType; }
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return mBackColor; }
-    void setFrontColor(const QColor &color);
-    QColor frontColor() const { return mFrontColor; }
-    void setPattern(int code);
-    int pattern() const { return mPattern; }
-    void setAlpha(int alpha);
-    int alpha() const;
     void setName(const QString &name);
     QString name() const;
     void setStringList(const QStringList &list);
@@ -66,16 +53,12 @@ public:
     void setWidth(double width);
     void setHeight(double height);
 
-    QColor mBackColor = QColor(255, 255, 255, 255);
-    QColor mFrontColor = QColor(0, 0, 0, 255);
-    int mPattern = 1;
-    int mLineType = 1;
     float mRingRatio = 0;
     double mRotation = 0;
 
 private:
     void initialise();
-    void applyPattern();
+    void applyPattern() override;
 };
 
 QDataStream *saveElipseItem(QDataStream *stream, QElipseItem *item);

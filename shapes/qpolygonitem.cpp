@@ -14,83 +14,26 @@ QPolygonItem::QPolygonItem()
 }
 
 QPolygonItem::QPolygonItem(const QPolygonF &polygon)
-    : GraphicsPolygonItemVexExt(polygon, nullptr)
+    : FilledShape<GraphicsPolygonItemVexExt>(polygon, nullptr)
 {
     initialise();
 }
 
 void QPolygonItem::initialise()
 {
+    // The polygon's colours start the other way round.
+    mBackColor = QColor(0, 0, 0, 255);
+    mFrontColor = QColor(255, 255, 255, 255);
     setPattern(1);
     setLineType(1);
 }
 
-void QPolygonItem::setLineType(int code)
+void QPolygonItem::applyPattern()
 {
-    mLineType = code;
-    QPen changed = pen();
-    SC::applyLineType(changed, code);
-    setPen(changed);
-}
-
-void QPolygonItem::setLineWidth(int width)
-{
-    QPen changed = pen();
-    changed.setWidth(SC::storedPenWidth(width));
-    setPen(changed);
-}
-
-int QPolygonItem::lineWidth() const
-{
-    return SC::shownPenWidth(pen());
-}
-
-void QPolygonItem::setLineColor(const QColor &color)
-{
-    QPen changed = pen();
-    changed.setColor(color);
-    setPen(changed);
-}
-
-QColor QPolygonItem::lineColor() const
-{
-    return pen().color();
-}
-
-void QPolygonItem::setBackColor(const QColor &color)
-{
-    mBackColor = color;
-    setPattern(mPattern);
-}
-
-void QPolygonItem::setFrontColor(const QColor &color)
-{
-    mFrontColor = color;
-    setPattern(mPattern);
-}
-
-void QPolygonItem::setPattern(int code)
-{
-    mPattern = code;
     QBrush result;
-    if (FillPattern::brushFor(code, boundingRect(), mBackColor, mFrontColor, brush(),
+    if (FillPattern::brushFor(mPattern, boundingRect(), mBackColor, mFrontColor, brush(),
                               FillPattern::OutOfRange::KeepBrush, FillPattern::OutOfRange::KeepBrush, &result))
         setBrush(result);
-}
-
-void QPolygonItem::setAlpha(int alpha)
-{
-    mFrontColor.setAlpha(alpha);
-    mBackColor.setAlpha(alpha);
-    setPattern(mPattern);
-    QColor color = lineColor();
-    color.setAlpha(alpha);
-    setLineColor(color);
-}
-
-int QPolygonItem::alpha() const
-{
-    return mFrontColor.alpha();
 }
 
 void QPolygonItem::setName(const QString &name)

@@ -8,13 +8,13 @@
 #include <QPen>
 
 QRectItem::QRectItem()
-    : GraphicsRectItemVexExt(QRectF(0, 0, 100, 100), nullptr)
+    : FilledShape<GraphicsRectItemVexExt>(QRectF(0, 0, 100, 100), nullptr)
 {
     initialise();
 }
 
 QRectItem::QRectItem(const QRectF &rect, QGraphicsItem *parent)
-    : GraphicsRectItemVexExt(rect, parent)
+    : FilledShape<GraphicsRectItemVexExt>(rect, parent)
 {
     initialise();
 }
@@ -46,67 +46,12 @@ QGraphicsItem *QRectItem::clone()
     return copy;
 }
 
-void QRectItem::setLineColor(const QColor &color)
+void QRectItem::applyPattern()
 {
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-QColor QRectItem::lineColor() const
-{
-    return pen().color();
-}
-
-void QRectItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(ShapeConventions::storedPenWidth(width));
-    setPen(p);
-}
-
-int QRectItem::lineWidth() const
-{
-    return ShapeConventions::shownPenWidth(pen());
-}
-
-void QRectItem::setLineType(int code)
-{
-    mLineType = code;
-    QPen p = pen();
-    ShapeConventions::applyLineType(p, code);
-    setPen(p);
-}
-
-void QRectItem::setBackColor(const QColor &color)
-{
-    mBackColor = color;
-    setPattern(mPattern);
-}
-
-void QRectItem::setFrontColor(const QColor &color)
-{
-    mFrontColor = color;
-    setPattern(mPattern);
-}
-
-void QRectItem::setPattern(int code)
-{
-    mPattern = code;
     QBrush fill;
-    if (FillPattern::brushFor(code, rect(), mBackColor, mFrontColor, brush(), FillPattern::OutOfRange::FrontColorBrush,
+    if (FillPattern::brushFor(mPattern, rect(), mBackColor, mFrontColor, brush(), FillPattern::OutOfRange::FrontColorBrush,
                               FillPattern::OutOfRange::UnadjustedLinear, &fill))
         setBrush(fill);
-}
-
-void QRectItem::setAlpha(int alpha)
-{
-    mBackColor.setAlpha(alpha);
-    mFrontColor.setAlpha(alpha);
-    QColor line = lineColor();
-    line.setAlpha(alpha);
-    setLineColor(line);
-    setPattern(mPattern);
 }
 
 void QRectItem::setName(const QString &name)

@@ -2,6 +2,7 @@
 #define QRECTITEM_H
 
 #include "items/shapebases.h"
+#include "shapes/filledshape.h"
 #include "shapes/shaperecord.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 
 // The filled rectangle of a screen, and the frame or background rectangle of
 // many controls' looks.
-class QRectItem : public GraphicsRectItemVexExt
+class QRectItem : public FilledShape<GraphicsRectItemVexExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 15 }; // 65551
@@ -21,20 +22,6 @@ public:
     int type() const override { return Type; }
     QGraphicsItem *clone() override;
 
-    void setLineColor(const QColor &color);
-    QColor lineColor() const;
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineType(int code);
-    int lineType() const { return mLineType; }
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return mBackColor; }
-    void setFrontColor(const QColor &color);
-    QColor frontColor() const { return mFrontColor; }
-    void setPattern(int code);
-    int pattern() const { return mPattern; }
-    void setAlpha(int alpha);
-    int alpha() const { return mFrontColor.alpha(); }
     void setName(const QString &name);
     QString name() const;
     void setStringList(const QStringList &list);
@@ -58,13 +45,10 @@ public:
     // stays inside the given rect.
     void setRectInsidePen(const QRectF &rect);
 
-    QColor mBackColor = QColor(255, 255, 255, 255);
-    QColor mFrontColor = QColor(0, 0, 0, 255);
-    qint32 mPattern = 1;
-    qint32 mLineType = 1;
     double mRotation = 0;
 
 private:
+    void applyPattern() override;
     void initialise();
 };
 

@@ -2,6 +2,7 @@
 #define QROUNDEDRECT_H
 
 #include "items/zeldrawitembase.h"
+#include "shapes/filledshape.h"
 #include "shapes/shaperecord.h"
 
 #include <QGraphicsPathItem>
@@ -10,7 +11,7 @@
 // The rectangle with rounded corners of a screen; the corner radii are
 // absolute. A new one has no fill until its first colour, size or pattern
 // change; a read one shows the path as stored until a setter rebuilds it.
-class QRoundedRect : public QGraphicsPathItem, public ZelDrawItemBase
+class QRoundedRect : public FilledShape<QGraphicsPathItem>, public ZelDrawItemBase
 {
 public:
     enum { Type = QGraphicsItem::UserType + 26 }; // 65562
@@ -21,20 +22,6 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
     QGraphicsItem *clone() override;
 
-    void setLineColor(const QColor &color);
-    QColor lineColor() const;
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineType(int code);
-    int lineType() const { return mLineType; }
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return mBackColor; }
-    void setFrontColor(const QColor &color);
-    QColor frontColor() const { return mFrontColor; }
-    void setPattern(int code);
-    int pattern() const { return mPattern; }
-    void setAlpha(int alpha);
-    int alpha() const;
     void setName(const QString &name);
     QString name() const;
 
@@ -56,14 +43,10 @@ public:
     double mWidth = 100.0;
     double mHeight = 100.0;
     QPointF mOrigin = QPointF(0, 0);
-    QColor mBackColor = QColor(255, 255, 255, 255);
-    QColor mFrontColor = QColor(0, 0, 0, 255);
-    int mPattern = 1;
-    int mLineType = 1;
 
 private:
     void rebuildPath(const QRectF &rect);
-    void applyPattern();
+    void applyPattern() override;
 };
 
 QDataStream *saveRoundedRect(QDataStream *stream, QRoundedRect *item);
