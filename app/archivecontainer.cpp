@@ -1,5 +1,6 @@
 #include "archivecontainer.h"
 
+#include "app/pictureconversion.h"
 #include "app/tv2p7dlg.h"
 #include "project/projectinfo.h"
 #include "project/streamio.h"
@@ -90,14 +91,6 @@ void writePicture(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
-// The file name of a picture path as the pack step lists it, with either
-// separator.
-QString listedFileName(const QString &path)
-{
-    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(slash + 1);
-}
-
 } // namespace
 
 void TV2P7Dlg::writeProjectBlock(const QString &projectFilePath, QDataStream &stream)
@@ -118,7 +111,7 @@ void TV2P7Dlg::writePictureBlock(const QStringList &picturePaths, QDataStream &s
     for (const QString &path : picturePaths) {
         // The picture is always taken from "resource", whatever folder the
         // list names.
-        const QString storedPath = ArchiveContainer::PictureSourceFolder + listedFileName(path);
+        const QString storedPath = ArchiveContainer::PictureSourceFolder + PictureConversion::storedFileName(path);
         QByteArray pictureBytes;
         if (readWholeFile(storedPath, pictureBytes))
             stream << storedPath << pictureBytes;
