@@ -177,7 +177,7 @@ void TestSysPropRecords::defaultStandAloneForms_data()
     QTest::newRow("ColorSizeRecord")
         << written(ColorSizeRecord(), 114)
         << HandBytes().null()
-               .i8(1).u16(0xffff).u16(0xa0a0).u16(0xa0a0).u16(0xa4a4).u16(0) // Qt::gray, RGB spec
+               .i8(1).u16(0xffff).u16(0xa0a0).u16(0xa0a0).u16(0xa4a4).u16(0) // Qt::gray, RGB colour kind
                .i32(240).i32(180).i32(0).i32(0)
                .flag(false).flag(false).flag(false).flag(false).null().bytes();
     QTest::newRow("ConditionTerm") << written(ConditionTerm(), 114) << defaultConditionTerm().bytes();

@@ -27,7 +27,7 @@ public:
                        int dataType = 0, int word = 0);
     HandBytes &raw(const QByteArray &bytes);
     HandBytes &byteArray(const QByteArray &value); // length, then the bytes; a null array is ff ff ff ff
-    // QColor's form: spec byte, then alpha, red, green, blue and a pad as
+    // QColor's form: colour kind byte, then alpha, red, green, blue and a pad as
     // 16-bit values; components are given 0-255. Spec 1 is RGB, 0 invalid.
     HandBytes &rgbColor(int red, int green, int blue, int alpha = 255);
     HandBytes &invalidColor();
