@@ -205,12 +205,13 @@ int roadChild(const QString &folder)
 int floorChild(const ProjectSize &size, const QString &folder)
 {
     report("base_kb", statusKb("VmRSS"));
-    const QByteArray archive = readFile(folder + QStringLiteral("/source.pjz"));
+    QByteArray archive = readFile(folder + QStringLiteral("/source.pjz"));
     QByteArray payload;
     timed("uncompress", [&] {
         payload = qUncompress(archive);
         return !payload.isEmpty();
     });
+    archive.clear();
 
     // The blocks of the payload, read as the unpack step reads them.
     ProjectStream stream(payload);
@@ -252,6 +253,7 @@ int floorChild(const ProjectSize &size, const QString &folder)
         return true;
     });
     report("largest_decoded", largestDecoded);
+    pictures.clear();
 
     // A payload made as the target's is: the project, then the converted pictures.
     QByteArray targetPayload;
