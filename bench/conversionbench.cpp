@@ -123,7 +123,8 @@ int buildChild(const ProjectSize &size, const QString &folder)
     registerChildItemKinds();
     TV2P7Dlg dialog;
     QDir::setCurrent(folder);
-    const qint64 payload = FixtureBuilder::writeShapedArchive(dialog, folder + QStringLiteral("/source.pjz"), size.shape);
+    const qint64 payload =
+        FixtureBuilder::writeShapedArchive(dialog, folder + QStringLiteral("/source.pjz"), size.shape);
     if (payload <= 0)
         return 2;
     report("payload", payload);
@@ -141,8 +142,14 @@ bool convertProjectPictures(TV2P7Dlg &dialog)
         dialog.convertPicture(properties.mStartupPicture, QSizeF(reader.size()));
     }
     QMap<QString, QString> restoreMap;
+    QElapsedTimer timer;
+    qint64 shownAgainNs = 0;
     for (ZelDrawScene *scene : qAsConst(dialog.mScenes)) {
+        const bool shownAgain = dialog.mPictureMap.contains(scene->mBackPicture);
+        timer.start();
         dialog.convertPicture(scene->mBackPicture, scene->sceneRect().size());
+        if (shownAgain)
+            shownAgainNs += timer.nsecsElapsed();
         for (QGraphicsItem *item : scene->topLevelItems()) {
             if (item->type() == GroupType)
                 dialog.convertControlPictures(dynamic_cast<QItemGroup *>(item), &restoreMap);
@@ -154,6 +161,7 @@ bool convertProjectPictures(TV2P7Dlg &dialog)
                 dialog.restoreControlPictures(dynamic_cast<QItemGroup *>(item), &restoreMap);
         }
     }
+    report("pictures_again", shownAgainNs / 1e6);
     return true;
 }
 
@@ -177,8 +185,10 @@ int roadChild(const QString &folder)
     const QString work = folder + QStringLiteral("/road");
     QDir().mkpath(work);
     QDir::setCurrent(work);
-    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_SourceFilePath"))->setText(folder + QStringLiteral("/source.pjz"));
-    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_newFilePath"))->setText(work + QStringLiteral("/target.lpx"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_SourceFilePath"))
+        ->setText(folder + QStringLiteral("/source.pjz"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_newFilePath"))
+        ->setText(work + QStringLiteral("/target.lpx"));
     report("base_kb", statusKb("VmRSS"));
 
     // The steps of the start button's slot, in its order.
@@ -242,7 +252,7 @@ int floorChild(const ProjectSize &size, const QString &folder)
             const qreal ratio = qMax(image.width() / ScreenSize.width(), image.height() / ScreenSize.height());
             if (ratio > 1.0)
                 image = image.scaled(int(image.width() / ratio), int(image.height() / ratio), Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation);
+                    Qt::FastTransformation);
             QByteArray encoded;
             QBuffer buffer(&encoded);
             buffer.open(QIODevice::WriteOnly);
@@ -305,7 +315,7 @@ struct SizeResult {
 
 QString cell(double value, int decimals = 1)
 {
-    return QString::number(value, 'f', decimals).rightJustified(12);
+    return QString::number(value, 'f', decimals).rightJustified(14);
 }
 
 void printTable(const QList<SizeResult> &results)
@@ -317,21 +327,31 @@ void printTable(const QList<SizeResult> &results)
             out << value(result);
         out << '\n';
     };
-    row(QStringLiteral("size"), [](const SizeResult &r) { return QString::fromLatin1(r.size->name).rightJustified(12); });
+    row(QStringLiteral("size"),
+        [](const SizeResult &r) { return QString::fromLatin1(r.size->name).rightJustified(14); });
     row(QStringLiteral("screens / items / pictures"), [](const SizeResult &r) {
-        return QStringLiteral("%1/%2/%3").arg(r.size->shape.screens).arg(r.size->shape.items).arg(r.size->shape.pictures).rightJustified(12);
+        return QStringLiteral("%1/%2/%3")
+            .arg(r.size->shape.screens)
+            .arg(r.size->shape.items)
+            .arg(r.size->shape.pictures)
+            .rightJustified(14);
     });
     row(QStringLiteral("picture size"), [](const SizeResult &r) {
-        return QStringLiteral("%1x%2").arg(r.size->shape.pictureSize.width()).arg(r.size->shape.pictureSize.height()).rightJustified(12);
+        return QStringLiteral("%1x%2")
+            .arg(r.size->shape.pictureSize.width())
+            .arg(r.size->shape.pictureSize.height())
+            .rightJustified(14);
     });
     row(QStringLiteral("unpacked payload (MB)"), [](const SizeResult &r) { return cell(r.payload() / 1048576, 2); });
-    row(QStringLiteral("target archive (MB)"), [](const SizeResult &r) { return cell(r.road["target_bytes"] / 1048576, 2); });
+    row(QStringLiteral("target archive (MB)"),
+        [](const SizeResult &r) { return cell(r.road["target_bytes"] / 1048576, 2); });
     out << "road (ms)\n";
     const QList<QPair<QString, QString>> roadSteps = {
         {"unpack", "  unpack"},
         {"load", "  load and trim"},
         {"save1", "  first save"},
         {"pictures", "  picture conversion *"},
+        {"pictures_again", "    of it: backgrounds shown again"},
         {"save2", "  second save *"},
         {"pack", "  pack *"},
         {"packstep", "  pack step whole (the three *)"},
@@ -341,16 +361,21 @@ void printTable(const QList<SizeResult> &results)
     row(QStringLiteral("  road total"), [](const SizeResult &r) { return cell(r.roadTotal()); });
     out << "floor (ms)\n";
     row(QStringLiteral("  qUncompress of the source"), [](const SizeResult &r) { return cell(r.floor["uncompress"]); });
-    row(QStringLiteral("  decode, scale, PNG-encode"), [](const SizeResult &r) { return cell(r.floor["floor_pictures"]); });
-    row(QStringLiteral("  qCompress of a target payload"), [](const SizeResult &r) { return cell(r.floor["compress"]); });
+    row(QStringLiteral("  decode, scale, PNG-encode"),
+        [](const SizeResult &r) { return cell(r.floor["floor_pictures"]); });
+    row(QStringLiteral("  qCompress of a target payload"),
+        [](const SizeResult &r) { return cell(r.floor["compress"]); });
     row(QStringLiteral("  floor total"), [](const SizeResult &r) { return cell(r.floorTotal()); });
-    row(QStringLiteral("  (qCompress of the source payload)"), [](const SizeResult &r) { return cell(r.floor["compress_source"]); });
+    row(QStringLiteral("  (qCompress of the source payload)"),
+        [](const SizeResult &r) { return cell(r.floor["compress_source"]); });
     row(QStringLiteral("road / floor"), [](const SizeResult &r) { return cell(r.roadTotal() / r.floorTotal(), 2); });
     out << "peak memory (MB)\n";
     row(QStringLiteral("  road (VmHWM)"), [](const SizeResult &r) { return cell(r.road["peak_kb"] / 1024); });
-    row(QStringLiteral("  road above its start"), [](const SizeResult &r) { return cell((r.road["peak_kb"] - r.road["base_kb"]) / 1024); });
+    row(QStringLiteral("  road above its start"),
+        [](const SizeResult &r) { return cell((r.road["peak_kb"] - r.road["base_kb"]) / 1024); });
     row(QStringLiteral("  floor (VmHWM)"), [](const SizeResult &r) { return cell(r.floor["peak_kb"] / 1024); });
-    row(QStringLiteral("  limit: 4 x payload + picture"), [](const SizeResult &r) { return cell(r.memoryLimitKb() / 1024); });
+    row(QStringLiteral("  limit: 4 x payload + picture"),
+        [](const SizeResult &r) { return cell(r.memoryLimitKb() / 1024); });
     out << "* measured apart, on the same model just before the pack step runs whole\n";
     out.flush();
 }
@@ -374,7 +399,14 @@ void printVerdicts(const QList<SizeResult> &results)
                    .arg(sizeRatio, 0, 'f', 2)
                    .arg(timeRatio / sizeRatio, 0, 'f', 2)
                    .arg(timeRatio / sizeRatio <= 1.1 ? "met" : "MISSED");
-        out << QStringLiteral("  floor grows x%1\n").arg(large->floorTotal() / medium->floorTotal(), 0, 'f', 2);
+        auto pixels = [](const SizeResult &r) {
+            return double(r.size->shape.pictures) * r.size->shape.pictureSize.width()
+                * r.size->shape.pictureSize.height();
+        };
+        out << QStringLiteral("  floor grows x%1; items grow x%2, picture pixels x%3\n")
+                   .arg(large->floorTotal() / medium->floorTotal(), 0, 'f', 2)
+                   .arg(double(large->size->shape.items) / medium->size->shape.items, 0, 'f', 2)
+                   .arg(pixels(*large) / pixels(*medium), 0, 'f', 2);
     }
     if (large) {
         const double ratio = large->roadTotal() / large->floorTotal();
@@ -395,7 +427,8 @@ int orchestrate(QStringList names)
         for (const ProjectSize &size : ProjectSizes)
             names << QLatin1String(size.name);
     }
-    QTemporaryDir scratch(qEnvironmentVariable("BENCH_DIR", QDir::tempPath()) + QStringLiteral("/conversionbench-XXXXXX"));
+    QTemporaryDir scratch(
+        qEnvironmentVariable("BENCH_DIR", QDir::tempPath()) + QStringLiteral("/conversionbench-XXXXXX"));
     if (!scratch.isValid())
         return 2;
 

@@ -64,7 +64,8 @@ QGraphicsItem *makeShape(int kind, const QRectF &box, int index)
     }
     case 4:
         return new QPolygonItem(QPolygonF({QPointF(0, box.height()), QPointF(box.width() / 2, 0),
-                                           QPointF(box.width(), box.height()), QPointF(box.width() / 3, box.height() / 2)}));
+                                           QPointF(box.width(), box.height()),
+                                           QPointF(box.width() / 3, box.height() / 2)}));
     default: {
         auto *group = new QItemGroup;
         auto *frame = new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
