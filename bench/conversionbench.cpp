@@ -192,6 +192,7 @@ int roadChild(const QString &folder)
     report("base_kb", statusKb("VmRSS"));
 
     // The steps of the start button's slot, in its order.
+    dialog.resetMessages();
     QDir().mkpath(QStringLiteral("vqFile"));
     timed("unpack", [&] { return dialog.prepareSource(); });
     timed("load", [&] { return dialog.loadAndTrimProject(dialog.mWorkFilePath); });
