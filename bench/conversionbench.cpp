@@ -195,6 +195,7 @@ int roadChild(const QString &folder)
     dialog.resetMessages();
     QDir().mkpath(QStringLiteral("vqFile"));
     timed("unpack", [&] { return dialog.prepareSource(); });
+    report("peak_kb_unpack", statusKb("VmHWM"));
     timed("load", [&] { return dialog.loadAndTrimProject(dialog.mWorkFilePath); });
     timed("save1", [&] { return dialog.saveProject(dialog.mWorkFilePath, 1); });
 
@@ -372,6 +373,8 @@ void printTable(const QList<SizeResult> &results)
     row(QStringLiteral("road / floor"), [](const SizeResult &r) { return cell(r.roadTotal() / r.floorTotal(), 2); });
     out << "peak memory (MB)\n";
     row(QStringLiteral("  road (VmHWM)"), [](const SizeResult &r) { return cell(r.road["peak_kb"] / 1024); });
+    row(QStringLiteral("  road, by the end of unpack"),
+        [](const SizeResult &r) { return cell(r.road["peak_kb_unpack"] / 1024); });
     row(QStringLiteral("  road above its start"),
         [](const SizeResult &r) { return cell((r.road["peak_kb"] - r.road["base_kb"]) / 1024); });
     row(QStringLiteral("  floor (VmHWM)"), [](const SizeResult &r) { return cell(r.floor["peak_kb"] / 1024); });
