@@ -101,6 +101,7 @@ private slots:
     void existingTargetAnsweredBothWays();
     void failedSaveIsAFailedConversion();
     void shippedExampleConverts();
+    void shapedProject();
 
 private:
     QString buildSourceArchive(const QString &path);
@@ -377,6 +378,43 @@ void TestConversionRoad::shippedExampleConverts()
     QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG"}));
     QCOMPARE(target.pictures.value("resource/plant.PNG").size(), QSize(800, 480));
     QCOMPARE(readFile(example), exampleBytes);
+}
+
+// The make-up the benchmark builds its projects from: every screen, item and
+// background picture goes through the road.
+void TestConversionRoad::shapedProject()
+{
+    FixtureBuilder::ProjectShape shape;
+    shape.screens = 3;
+    shape.items = 40;
+    shape.pictures = 2;
+    shape.pictureSize = QSize(1600, 960);
+    QVERIFY(FixtureBuilder::writeShapedArchive(*mDialog, "shaped.pjz", shape) > 0);
+
+    ModalAnswerer answerer;
+    start("shaped.pjz", "shaped.lpx");
+    QCOMPARE(messageRows(*mDialog).last(), Row("转换完成", MessageInfo));
+    QVERIFY(answerer.boxes().isEmpty());
+
+    const TargetArchive target = decode("shaped.lpx");
+    QCOMPARE(target.status, QDataStream::Ok);
+    // bg0 is shown on the first and the third screen, at the same size.
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/bg0.PNG", "resource/bg1.PNG"}));
+    QCOMPARE(target.pictures.value("resource/bg0.PNG").size(), QSize(800, 480));
+    QCOMPARE(target.pictures.value("resource/bg1.PNG").size(), QSize(800, 480));
+
+    QCOMPARE(mDialog->mScenes.size(), 3);
+    QList<int> itemCounts;
+    QSet<int> kinds;
+    for (ZelDrawScene *scene : mDialog->mScenes) {
+        const QList<QGraphicsItem *> items = scene->topLevelItems();
+        itemCounts << items.size();
+        for (QGraphicsItem *item : items)
+            kinds.insert(item->type());
+    }
+    QCOMPARE(itemCounts, QList<int>({13, 13, 14}));
+    QCOMPARE(kinds.size(), 7); // six kinds of shape and the sample picture
+    QCOMPARE(mDialog->mScenes.at(2)->mBackPicture, FixtureBuilder::shapedPicturePath(0));
 }
 
 QTEST_MAIN(TestConversionRoad)

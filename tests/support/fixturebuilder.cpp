@@ -8,13 +8,21 @@
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
 #include "items/childitemregistry.h"
+#include "items/qitemgroup.h"
+#include "shapes/qelipseitem.h"
+#include "shapes/qlineitem.h"
 #include "shapes/qpixmapitem.h"
+#include "shapes/qpolygonitem.h"
 #include "shapes/qrectitem.h"
 #include "shapes/qsimpletextitem.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,6 +34,47 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A small deterministic hash: places and noise that do not depend on rand().
+quint32 mix(quint32 value)
+{
+    value ^= value >> 16;
+    value *= 0x7feb352dU;
+    value ^= value >> 15;
+    value *= 0x846ca68bU;
+    value ^= value >> 16;
+    return value;
+}
+
+QGraphicsItem *makeShape(int kind, const QRectF &box, int index)
+{
+    switch (kind) {
+    case 0:
+        return new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
+    case 1:
+        return new QSimpleTextItem(QRectF(QPointF(0, 0), box.size()), QStringLiteral("项目 %1").arg(index));
+    case 2:
+        return new QElipseItem(QRectF(QPointF(0, 0), box.size()));
+    case 3: {
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(box.width(), box.height());
+        return new QLineItem(path, nullptr);
+    }
+    case 4:
+        return new QPolygonItem(QPolygonF({QPointF(0, box.height()), QPointF(box.width() / 2, 0),
+                                           QPointF(box.width(), box.height()),
+                                           QPointF(box.width() / 3, box.height() / 2)}));
+    default: {
+        auto *group = new QItemGroup;
+        auto *frame = new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
+        auto *lamp = new QElipseItem(QRectF(4, 4, box.width() / 2, box.height() / 2));
+        group->addToGroup(frame);
+        group->addToGroup(lamp);
+        return group;
+    }
+    }
 }
 
 } // namespace
@@ -138,6 +187,85 @@ void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &n
     picture->setOriginalPixmap(QPixmap::fromImage(image));
     scene.addItem(picture, 3);
     picture->setSceneRect(QRectF(300, 200, 32, 16));
+}
+
+void addShapes(ZelDrawScene &scene, int count, int seed)
+{
+    const QRectF area = scene.sceneRect();
+    constexpr int Kinds = 6;
+    for (int i = 0; i < count; ++i) {
+        const quint32 hash = mix(quint32(seed) * 7919U + quint32(i));
+        const QRectF box(0, 0, 20 + hash % 120, 12 + (hash >> 8) % 60);
+        QGraphicsItem *shape = makeShape(i % Kinds, box, i);
+        const quint32 freeWidth = quint32(qMax<qreal>(1, area.width() - box.width()));
+        const quint32 freeHeight = quint32(qMax<qreal>(1, area.height() - box.height()));
+        shape->setPos((hash >> 4) % freeWidth, (hash >> 16) % freeHeight);
+        scene.addItem(shape, 10 + i);
+    }
+}
+
+QByteArray pictureBytes(const QSize &size, int seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int width = size.width();
+    const int height = size.height();
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 noise = mix(quint32(seed) * 2654435761U ^ quint32(y * width + x));
+            const int r = (x * 255 / qMax(1, width) + seed * 40) & 0xff;
+            const int g = (y * 255 / qMax(1, height)) & 0xfe;
+            const int b = ((x + y) * 128 / qMax(1, width + height) + 64) & 0xfc;
+            line[x] = qRgb(r ^ (noise & 1), g ^ ((noise >> 1) & 1), b ^ ((noise >> 2) & 3));
+        }
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i) {
+        const quint32 hash = mix(quint32(seed) * 31U + quint32(i));
+        const QRectF box(hash % qMax(1, width), (hash >> 10) % qMax(1, height), width / 6.0, height / 6.0);
+        painter.setBrush(QColor::fromHsv(int(hash % 360), 160, 220));
+        painter.setPen(QPen(Qt::black, 3));
+        if (i % 2)
+            painter.drawEllipse(box);
+        else
+            painter.drawRoundedRect(box, 12, 12);
+    }
+    painter.end();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString shapedPicturePath(int index)
+{
+    return QStringLiteral("Picture/Demo/bg%1.png").arg(index);
+}
+
+qint64 writeShapedArchive(TV2P7Dlg &dialog, const QString &archivePath, const ProjectShape &shape)
+{
+    startProject(dialog);
+    const int perScreen = shape.items / qMax(1, shape.screens);
+    for (int i = 0; i < shape.screens; ++i) {
+        // The last screen takes what the division leaves over.
+        const int items = i + 1 < shape.screens ? perScreen : shape.items - perScreen * (shape.screens - 1);
+        ZelDrawScene *scene = addScreen(dialog, 0, QString::number(i + 1), QStringLiteral("画面%1").arg(i + 1));
+        addShapes(*scene, qMax(0, items - 3), i);
+        if (shape.pictures > 0) {
+            scene->mBackMode = 1;
+            scene->mBackPicture = shapedPicturePath(i % shape.pictures);
+        }
+    }
+
+    QList<Picture> pictures;
+    for (int i = 0; i < shape.pictures; ++i)
+        pictures << Picture(QFileInfo(shapedPicturePath(i)).fileName(), pictureBytes(shape.pictureSize, i));
+    const QByteArray payload = archivePayload(dialog, projectFile(dialog, 114), pictures);
+    pictures.clear();
+    return writePayloadArchive(archivePath, payload) ? payload.size() : 0;
 }
 
 QByteArray screenRecord(ZelDrawScene &scene)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 
 class TV2P7Dlg;
@@ -54,6 +55,34 @@ void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &n
 // The screen record of a scene, as the project file stores it (registers
 // the item kinds first, as the program does at start-up).
 QByteArray screenRecord(ZelDrawScene &scene);
+
+// Appends count shapes of the program's own kinds, spread over the scene in
+// turn: rectangles, text boxes, ellipses, lines, polygons and groups (a group
+// of a rectangle and an ellipse counts as one). seed varies their places.
+void addShapes(ZelDrawScene &scene, int count, int seed = 0);
+
+// A PNG picture of the given size with gradients, shapes and fine noise, so
+// that it compresses about as a drawn screen picture does; seed varies it.
+QByteArray pictureBytes(const QSize &size, int seed = 0);
+
+// The make-up of a whole project of some size.
+struct ProjectShape {
+    int screens = 1;
+    int items = 3;    // top-level items over all screens, sample items included
+    int pictures = 0; // background pictures in the archive
+    QSize pictureSize;
+};
+
+// The stored background path of picture index of a project built by
+// writeShapedArchive.
+QString shapedPicturePath(int index);
+
+// Builds a project of that shape in the dialog (startProject, then sample
+// screens filled with addShapes up to the item count) and writes its source
+// archive. Screen i shows picture i % pictures as its background, so screens
+// beyond the picture count show a picture again. Answers the payload size,
+// 0 when the archive could not be written.
+qint64 writeShapedArchive(TV2P7Dlg &dialog, const QString &archivePath, const ProjectShape &shape);
 
 } // namespace FixtureBuilder
 
