@@ -94,6 +94,9 @@ void TV2P7Dlg::releaseScenes()
 void TV2P7Dlg::addMessage(const QString &text, int level)
 {
     QTableWidget *table = ui->Table_msgList;
+    // Before the first reset the table has no column to hold the row.
+    if (table->columnCount() == 0)
+        table->setColumnCount(1);
     const int row = table->rowCount();
     table->insertRow(row);
     table->setRowHeight(row, 20);

@@ -33,6 +33,7 @@ private slots:
 
     void messageRowColoursByLevel_data();
     void messageRowColoursByLevel();
+    void rowBeforeTheFirstResetIsKept();
     void resetMessagesStartsAFreshTable();
 
     void writeDataFileModes();
@@ -255,6 +256,14 @@ void TestConversionDialog::messageRowColoursByLevel()
     QCOMPARE(item->data(Qt::BackgroundRole), background);
     QCOMPARE(table->rowHeight(1), 20);
     QCOMPARE(table->currentRow(), 1);
+}
+
+void TestConversionDialog::rowBeforeTheFirstResetIsKept()
+{
+    mDialog->addMessage("Lumetra 早", MessageWarning);
+    auto *table = mDialog->findChild<QTableWidget *>("Table_msgList");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QString("Lumetra 早"));
 }
 
 void TestConversionDialog::resetMessagesStartsAFreshTable()
