@@ -19,7 +19,6 @@ cmake --build "$build_dir" --target fuzz_seeds "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_OPTIONS="detect_leaks=0"
 rm -rf "$build_dir/seeds"
 "$build_dir/fuzz/fuzz_seeds" "$build_dir/seeds"
 
@@ -29,7 +28,7 @@ for target in "${targets[@]}"; do
     artifacts="$build_dir/artifacts/$target"
     mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"
     "$build_dir/fuzz/fuzz_$target" \
-        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=20 -detect_leaks=0 \
+        -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=20 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" \
         "$corpus" "$build_dir/seeds/$target" "fuzz/regressions/$target" \
         >"$build_dir/fuzz_$target.log" 2>&1 &

@@ -179,6 +179,7 @@ void unpackArchive(const QByteArray &input)
                 fail(QStringLiteral("cannot write the source"));
             TV2P7Dlg dialog;
             ModalCloser closer;
+            dialog.resetMessages(); // as the road starts
             dialog.unpackArchive(SourceFile, WorkFile);
             if (!QFile::exists(SourceFile))
                 fail(QStringLiteral("the source archive is gone"));
@@ -197,6 +198,7 @@ void loadProject(const QByteArray &projectFile)
                 fail(QStringLiteral("cannot write the work file"));
             TV2P7Dlg dialog;
             ModalCloser closer;
+            dialog.resetMessages(); // as the road starts; rows need its column
             dialog.loadAndTrimProject(WorkFile);
         },
         allowed);
