@@ -159,15 +159,20 @@ void TestHostileArchives::convert_data()
         QTest::newRow(qPrintable(QString("0x%1 at %2").arg(value, 0, 16).arg(offset)))
             << ArchiveContainer::compress(withInt(mPayload, offset, value));
     }
+    auto intAt = [this](int offset) { return qFromBigEndian<quint32>(mPayload.constData() + offset); };
     const int endMarkerSize = 4 + 2 * 16;
     const int pictureBlockStart = projectStart + mProject.size() + endMarkerSize;
-    const int pictureCount = pictureBlockStart + 4 + 2 * 12; // after "Picture/Demo"
+    const int pictureCount = pictureBlockStart + 4 + 2 * 12;               // after "Picture/Demo"
+    const int firstPictureLength = pictureCount + 4 + 4 + 2 * 15;          // after "resource/bg.png"
+    QCOMPARE(intAt(40), quint32(mProject.size()));
+    QCOMPARE(intAt(pictureCount), 2u);
+    QVERIFY(mPayload.mid(firstPictureLength + 4, 4) == "\x89PNG");
     for (quint32 value : {0x7fffffffu, 0xffffffffu, 5001u})
         QTest::newRow(qPrintable(QString("picture count 0x%1").arg(value, 0, 16)))
             << ArchiveContainer::compress(withInt(mPayload, pictureCount, value));
     QTest::newRow("project length 0x7fffffff") << ArchiveContainer::compress(withInt(mPayload, 40, 0x7fffffffu));
     QTest::newRow("picture length 0x7fffffff")
-        << ArchiveContainer::compress(withInt(mPayload, pictureCount + 4 + 4 + 2 * 16, 0x7fffffffu));
+        << ArchiveContainer::compress(withInt(mPayload, firstPictureLength, 0x7fffffffu));
 
     // Picture folders and names that would lead out of the picture folder.
     const QByteArray project = projectBlock(mProject);
