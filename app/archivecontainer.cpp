@@ -22,7 +22,7 @@ QByteArray uncompress(const QByteArray &archive)
     if (archive.size() < 4)
         return QByteArray();
     const quint32 announced = qFromBigEndian<quint32>(archive.constData());
-    if (announced > MaxPayloadBytes)
+    if (announced > MaxPayloadBytes || announced > (archive.size() - 4) * MaxExpansion)
         return QByteArray();
     // The studio states the exact size; data that disagrees with it is damaged.
     const QByteArray payload = qUncompress(archive);

@@ -14,6 +14,10 @@ constexpr int CompressionLevel = 5;
 // The largest payload an archive may announce; anything larger is refused
 // before it is decompressed.
 constexpr qint64 MaxPayloadBytes = qint64(1) << 30;
+// Deflate makes at most 1032 bytes of one compressed byte; a size header that
+// claims more than the compressed bytes can hold is refused too, so a few
+// bytes never make the reader reserve a large payload.
+constexpr qint64 MaxExpansion = 1032;
 // The reader keeps at most this many picture entries.
 constexpr int MaxPictures = 5000;
 
@@ -23,8 +27,9 @@ const QString PictureFolderPrefix = QStringLiteral("Picture/");
 const QString PictureSourceFolder = QStringLiteral("resource/");
 
 QByteArray compress(const QByteArray &payload);
-// The payload of an archive; a null array when the size header is missing or
-// above MaxPayloadBytes, or the data does not decompress to exactly that size.
+// The payload of an archive; a null array when the size header is missing,
+// above MaxPayloadBytes or above MaxExpansion times the compressed bytes, or
+// the data does not decompress to exactly that size.
 QByteArray uncompress(const QByteArray &archive);
 
 // The picture folder an archive may name: "Picture/" followed by one name

@@ -68,10 +68,9 @@ void remember(QMap<QString, QString> *restoreMap, const QString &archivePath, co
 
 QSizeF startupPictureSize(const QString &path)
 {
-    QImageReader reader(path);
-    QSize size = reader.size();
-    if (!size.isValid())
-        size = reader.read().size();
+    // The size its header states; a picture that states none is not decoded
+    // for it (nothing would bound what the decoding allocates).
+    const QSize size = QImageReader(path).size();
     return size.isValid() ? QSizeF(size) : QSizeF(0, 0);
 }
 

@@ -4,6 +4,8 @@
 #include "pictureconversion.h"
 #include "tv2p7dlg.h"
 
+#include "project/picturelimits.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,7 +55,7 @@ bool nearlyEqual(qreal x, qreal y)
 bool isMakeableSize(const QSizeF &size)
 {
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() <= MaxPictureSide
-        && size.height() <= MaxPictureSide;
+        && size.height() <= MaxPictureSide && PictureLimits::fits(size);
 }
 
 // A picture Qt reads as pixels; its vector-picture plug-in does not count.
@@ -106,9 +108,9 @@ QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
     if (converted != mPictureMap.constEnd()) {
         // Asked for again: the file must cover this size too.
         const QString convertedPath = converted.value();
-        const QImage convertedImage(convertedPath);
+        const QImage convertedImage = PictureLimits::read(convertedPath);
         const QSizeF convertedSize = convertedImage.isNull() ? QSizeF(-1, -1) : QSizeF(convertedImage.size());
-        const QImage source(path);
+        const QImage source = PictureLimits::read(path);
         const QSizeF fit = fitScale(convertedSize, targetSize, QSizeF(source.size()));
         if (nearlyEqual(fit.width(), convertedSize.width()) && nearlyEqual(fit.height(), convertedSize.height()))
             return convertedPath;
@@ -170,7 +172,7 @@ QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
     }
 
     const QString out = outputPath(baseName, QStringLiteral("PNG"));
-    QImage image(path);
+    QImage image = PictureLimits::read(path);
     const qreal ratio = qMax(image.width() / targetSize.width(), image.height() / targetSize.height());
     if (ratio > 1.0)
         image = scaledTo(image, QSizeF(image.width() / ratio, image.height() / ratio));

@@ -24,8 +24,8 @@ inline const QString SwitchOnPicture = QStringLiteral(":/btn/images/switch_ON.sg
 inline const QString SwitchOffPicture = QStringLiteral(":/btn/images/switch_OFF.sgx");
 inline const QString LostPicture = QStringLiteral(":/standardtool/images/standardtool/LossImage.jpg");
 
-// Largest picture side the converter makes; a size beyond it (or not finite)
-// leaves the picture as it is.
+// Largest picture side the converter makes; a size beyond it, or beyond
+// PictureLimits::MaxPixels, or not finite, leaves the picture as it is.
 constexpr qreal MaxPictureSide = 16384;
 
 // The file name of a stored picture path; paths made on Windows hold "\".

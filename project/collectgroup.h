@@ -29,6 +29,10 @@ class CollectGroup
 {
 public:
     static constexpr int ValueCount = 6;
+    // The most groups the flag list of the system properties brings the list
+    // to beyond the groups stored inline; one flag byte must not make a whole
+    // group without bound. Further flags are read and dropped.
+    static constexpr int MaxFlagGroups = 1024;
     // Four flags, the name, six ints, three addresses and the channel count.
     static constexpr qint64 MinInlineBytes = 4 + SysPropSupport::StringMinBytes + ValueCount * 4
                                              + 3 * SysPropSupport::AddressMinBytes + 4;

@@ -1,6 +1,10 @@
 #include "streamio.h"
 
+#include "picturelimits.h"
+
+#include <QBitmap>
 #include <QBuffer>
+#include <QImageReader>
 #include <QIODevice>
 #include <QtEndian>
 #include <cmath>
@@ -150,6 +154,23 @@ bool readPainterPath(QDataStream &stream, QPainterPath &path)
     // bytes, then empties the path); the studio kept such paths as stored.
     stream >> path;
     return stream.status() == QDataStream::Ok;
+}
+
+bool readPixmap(QDataStream &stream, QPixmap &pixmap)
+{
+    pixmap = QPixmap();
+    qint32 marker = 0;
+    stream >> marker;
+    if (stream.status() != QDataStream::Ok || marker == 0)
+        return stream.status() == QDataStream::Ok;
+    QImageReader reader(stream.device(), "png");
+    const QImage image = PictureLimits::read(reader);
+    if (image.isNull()) {
+        markCorrupt(stream);
+        return false;
+    }
+    pixmap = image.depth() == 1 ? QBitmap::fromImage(image) : QPixmap::fromImage(image);
+    return true;
 }
 
 } // namespace StreamIO

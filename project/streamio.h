@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QList>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 #include <QStringList>
 #include <QVector>
@@ -68,6 +69,11 @@ bool readList(QDataStream &stream, List &list, qint64 minBytesPerEntry)
 bool readStringList(QDataStream &stream, QStringList &list);
 bool readPolygonF(QDataStream &stream, QPolygonF &polygon);
 bool readPainterPath(QDataStream &stream, QPainterPath &path);
+// A picture as Qt stores a pixmap: a qint32 marker (0: no picture), then a
+// PNG image. A picture whose header states more than PictureLimits::MaxPixels
+// is not decoded; like one that cannot be decoded, it marks the stream
+// corrupt, since its bytes cannot be skipped.
+bool readPixmap(QDataStream &stream, QPixmap &pixmap);
 
 } // namespace StreamIO
 

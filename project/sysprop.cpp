@@ -204,15 +204,19 @@ void readLanguagesAndAlarmLayout(QDataStream &stream, sysProp &record)
 }
 
 // The flag list states its own group count; the groups are brought to it,
-// keeping those read before.
+// keeping those read before (new groups up to CollectGroup::MaxFlagGroups).
 void readCollectionFlags(QDataStream &stream, QVector<CollectGroup> &groups)
 {
     qint32 count = 0;
     if (!StreamIO::readCount(stream, count, 1))
         return;
-    groups.resize(count);
-    for (CollectGroup &group : groups)
-        stream >> group.mLastFlag;
+    groups.resize(qMin(count, qMax(groups.size(), CollectGroup::MaxFlagGroups)));
+    for (qint32 i = 0; i < count; ++i) {
+        bool flag = false;
+        stream >> flag;
+        if (i < groups.size())
+            groups[i].mLastFlag = flag;
+    }
 }
 
 void readFlagsAndLastValue(QDataStream &stream, sysProp &record)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, without a display: once as built for
-# use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# use, once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs
+# each fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -13,3 +14,6 @@ BUILD_DIR=build-sanitize bash scripts/build.sh -DCONVERTER_SANITIZE=ON -DCMAKE_B
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The fuzzers, a bounded time each (scripts/fuzz.sh).
+bash scripts/fuzz.sh

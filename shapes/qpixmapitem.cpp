@@ -1,5 +1,6 @@
 #include "qpixmapitem.h"
 
+#include "project/picturelimits.h"
 #include "project/streamio.h"
 #include "shapes/shapeconventions.h"
 
@@ -51,6 +52,8 @@ void QPixmapItem::showScaled(const QSize &size)
 {
     if (mOriginal.isNull())
         setPixmap(QPixmap());
+    else if (!PictureLimits::fits(size))
+        setPixmap(mOriginal); // a rect of that size is no picture anyone shows
     else
         setPixmap(mOriginal.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
@@ -108,7 +111,9 @@ QDataStream *loadPixmapItem(QDataStream *stream, QPixmapItem *item)
     QString name;
     qint32 tag = 0;
     QStringList strings;
-    in >> z >> rect >> picture >> position >> visible >> name >> tag;
+    in >> z >> rect;
+    StreamIO::readPixmap(in, picture);
+    in >> position >> visible >> name >> tag;
     StreamIO::readStringList(in, strings);
 
     item->setZValue(z);

@@ -31,6 +31,7 @@ public:
     // Shows the picture unscaled and keeps it as the original.
     void setOriginalPixmap(const QPixmap &picture);
     // Shows the original scaled to the rect and moves the item to its corner.
+    // A rect spanning more than PictureLimits::MaxPixels shows it unscaled.
     void setSceneRect(const QRectF &rect);
     // Shows the original scaled to the rect; the position stays.
     void resizeToRect(const QRectF &rect);

@@ -60,6 +60,7 @@ private slots:
     void pictureCounts();
     void damagedArchives_data();
     void damagedArchives();
+    void densestPayloadIsAccepted();
     void unwritableWorkFile();
 
 private:
@@ -342,6 +343,19 @@ void TestArchiveContainer::damagedArchives_data()
     QByteArray wrongSize = whole;
     wrongSize.replace(0, 4, HandBytes().i32(16));
     QTest::newRow("size header too small") << wrongSize;
+    // Below 1 GiB, but more than deflate can make of the compressed bytes.
+    QByteArray inflated = whole;
+    inflated.replace(0, 4, HandBytes().i32((whole.size() - 4) * ArchiveContainer::MaxExpansion + 1));
+    QTest::newRow("size header beyond what the bytes can hold") << inflated;
+}
+
+// The densest payload deflate can make still passes the size check.
+void TestArchiveContainer::densestPayloadIsAccepted()
+{
+    const QByteArray zeros(4 << 20, '\0');
+    const QByteArray archive = ArchiveContainer::compress(zeros);
+    QVERIFY(qint64(zeros.size()) > qint64(archive.size() - 4) * 1000); // near deflate's own limit
+    QCOMPARE(ArchiveContainer::uncompress(archive), zeros);
 }
 
 void TestArchiveContainer::damagedArchives()

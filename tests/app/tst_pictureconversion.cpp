@@ -27,6 +27,7 @@ private slots:
     void vectorPictureIsCopiedOrShared();
     void vectorPictureRendered();
     void hugeSizesLeaveThePictureAlone();
+    void picturesStatingHugeSizesAreNotDecoded();
     void emptyOutputFolderKeepsFolders();
 
     void resolvePicturePath_data();
@@ -218,6 +219,34 @@ void TestPictureConversion::hugeSizesLeaveThePictureAlone()
     mDialog->mRenderVectorPictures = true;
     writeSvg("v/big.sgx");
     QVERIFY(mDialog->convertPicture("v/big.sgx", QSizeF(1e7, 1e7)).isEmpty());
+    // Within the largest side, but more pixels than any picture is made with.
+    QVERIFY(mDialog->convertPicture("v/big.sgx", QSizeF(12000, 12000)).isEmpty());
+    QCOMPARE(mDialog->convertPicture(source, QSizeF(12000, 12000)), converted);
+    QCOMPARE(imageSize(converted), QSize(5, 5));
+}
+
+// A run-length bitmap of a few bytes that decodes to 36 million pixels: its
+// header is checked before anything is decoded, so nothing is made of it.
+void TestPictureConversion::picturesStatingHugeSizesAreNotDecoded()
+{
+    QByteArray bmp;
+    QDataStream out(&bmp, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(64) << quint32(0) << quint32(54 + 8);              // file header
+    out << quint32(40) << qint32(6000) << qint32(6000) << quint16(1) // info header: 8 bits, RLE8
+        << quint16(8) << quint32(1) << quint32(2) << quint32(0) << quint32(0) << quint32(2) << quint32(0);
+    out << quint32(0x000000) << quint32(0xffffff); // palette
+    out << quint8(0) << quint8(1);                  // end of bitmap
+    QDir().mkpath("pics");
+    QFile file("pics/huge.bmp");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bmp);
+    file.close();
+    QCOMPARE(QImageReader("pics/huge.bmp").size(), QSize(6000, 6000));
+
+    QCOMPARE(mDialog->convertPicture("pics/huge.bmp", QSizeF(100, 100)), QString(""));
+    QVERIFY(!QFile::exists("resource/huge.PNG"));
 }
 
 void TestPictureConversion::emptyOutputFolderKeepsFolders()

@@ -3,7 +3,48 @@
 #include "project/qt4compat.h"
 #include "project/streamio.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QtEndian>
 #include <QtTest>
+
+namespace {
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header states another size (its pixel data stays small):
+// signature, then the IHDR chunk with width and height and its checksum.
+QByteArray pngStating(quint32 width, quint32 height)
+{
+    QByteArray png = pngBytes(2, 2);
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+} // namespace
 
 class TestStreamIO : public QObject
 {
@@ -19,6 +60,9 @@ private slots:
     void readPainterPathRoundTripKeepsElements();
     void readPainterPathRejectsDamage_data();
     void readPainterPathRejectsDamage();
+    void readPixmapFromHandWrittenBytes();
+    void readPixmapRefusesHugePictures_data();
+    void readPixmapRefusesHugePictures();
     void qt4Defaults();
 };
 
@@ -207,6 +251,45 @@ void TestStreamIO::readPainterPathRejectsDamage()
     QVERIFY(!StreamIO::readPainterPath(stream, path));
     QVERIFY(path.isEmpty());
     QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::readPixmapFromHandWrittenBytes()
+{
+    // No picture (marker 0), a picture (marker 1 and a PNG), then a field
+    // that must be read in step.
+    ProjectStream stream(HandBytes().i32(0).i32(1).raw(pngBytes(3, 2)).i32(42).bytes());
+    QPixmap none = QPixmap(1, 1);
+    QPixmap picture;
+    QVERIFY(StreamIO::readPixmap(stream, none));
+    QVERIFY(none.isNull());
+    QVERIFY(StreamIO::readPixmap(stream, picture));
+    QCOMPARE(picture.size(), QSize(3, 2));
+    QCOMPARE(picture.toImage().pixelColor(2, 1), QColor(Qt::red));
+    qint32 after = 0;
+    stream >> after;
+    QCOMPARE(after, 42);
+    QCOMPARE(stream.status(), QDataStream::Ok);
+}
+
+void TestStreamIO::readPixmapRefusesHugePictures_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("stated size decoded") << pngStating(2, 2) << true;
+    QTest::newRow("one pixel above the limit") << pngStating(8193, 4096) << false;
+    QTest::newRow("30000 x 30000") << pngStating(30000, 30000) << false;
+    QTest::newRow("not a picture") << QByteArray("not a png at all") << false;
+}
+
+void TestStreamIO::readPixmapRefusesHugePictures()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(bool, read);
+    ProjectStream stream(HandBytes().i32(1).raw(png).i32(42).bytes());
+    QPixmap picture;
+    QCOMPARE(StreamIO::readPixmap(stream, picture), read);
+    QCOMPARE(picture.isNull(), !read);
+    QCOMPARE(stream.status(), read ? QDataStream::Ok : QDataStream::ReadCorruptData);
 }
 
 void TestStreamIO::qt4Defaults()

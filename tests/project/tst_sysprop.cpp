@@ -245,6 +245,7 @@ private slots:
     void savedFormIsFull();
     void recipeGroupsAreInline();
     void collectionFlagsResizeGroups();
+    void collectionFlagsMakeBoundedGroups();
     void secondReadLeavesNothingOfFirst();
     void damagedBlock_data();
     void damagedBlock();
@@ -525,6 +526,24 @@ void TestSysProp::collectionFlagsResizeGroups()
     QVERIFY(record.mDataCollection[1].mName.isNull());
     QVERIFY(record.mDataCollection[2].mLastFlag);
     QCOMPARE(record.mDataCollection[2].mValues[5], 90);
+    QCOMPARE(record.mValue5, 42);
+}
+
+void TestSysProp::collectionFlagsMakeBoundedGroups()
+{
+    // 200000 flag bytes: a group each would be far more than the bytes
+    // justify; the list stops at the limit and the stream stays in step.
+    QByteArray bytes = projectBytes(114);
+    bytes.chop(projectFlags().size());
+    const int stated = 200000;
+    bytes += HandBytes().flag(true).i32(stated).raw(QByteArray(stated, '\1')).i32(42).bytes();
+
+    sysProp record;
+    expectProtectMessage(2);
+    QCOMPARE(readInto(bytes, record, 114), QDataStream::Ok);
+    QCOMPARE(record.mDataCollection.size(), CollectGroup::MaxFlagGroups);
+    QCOMPARE(record.mDataCollection[0].mName, QStringLiteral("G1"));
+    QVERIFY(record.mDataCollection.last().mLastFlag);
     QCOMPARE(record.mValue5, 42);
 }
 

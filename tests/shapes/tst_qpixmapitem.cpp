@@ -50,6 +50,7 @@ private slots:
     void shownSizeIsCapped_data();
     void shownSizeIsCapped();
     void hugeRectIsWrittenBackUnchanged();
+    void rectOfTooManyPixelsShowsThePictureUnscaled();
     void sizeConstructorKeepsScaledPicture();
     void copyHelperRescales();
     void registeredForGroups();
@@ -155,6 +156,17 @@ void TestQPixmapItem::hugeRectIsWrittenBackUnchanged()
     QPixmapItem again;
     read(first, again);
     QCOMPARE(written(again).toHex(), first.toHex());
+}
+
+void TestQPixmapItem::rectOfTooManyPixelsShowsThePictureUnscaled()
+{
+    // 16384 x 16384 stays within the side limit but would be a 1 GiB picture.
+    QPixmapItem item;
+    read(pictureRecord(0, 0, 0, 16384, 16384, filledImage(2, 3, Qt::red), 0, 0, "p"), item);
+    QCOMPARE(item.pixmap().size(), QSize(2, 3));
+    QCOMPARE(item.mSceneRect, QRectF(0, 0, 16384, 16384));
+    item.resizeToRect(QRectF(0, 0, 40, 30));
+    QCOMPARE(item.pixmap().size(), QSize(40, 30));
 }
 
 void TestQPixmapItem::sizeConstructorKeepsScaledPicture()

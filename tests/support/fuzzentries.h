@@ -1,0 +1,33 @@
+#ifndef FUZZENTRIES_H
+#define FUZZENTRIES_H
+
+#include <QByteArray>
+#include <QList>
+
+// The two doors through which outside bytes enter the converter, as the
+// fuzzers and the regression test drive them. Each call works in a temporary
+// current folder of its own, with a dialog of its own, closes any modal box
+// that appears, and aborts when a file was written outside the folders the
+// step may write to.
+namespace FuzzEntries {
+
+// The first byte of an unpack input chooses how the rest is taken: even, a
+// payload that is compressed here first (so mutations reach the blocks);
+// odd, the archive file as it lies on disk.
+constexpr char PayloadInput = 0;
+constexpr char ArchiveInput = 1;
+
+// Unpacks the input as a source archive into the work file and the picture
+// folder.
+void unpackArchive(const QByteArray &input);
+
+// Reads the input as a work file into the model and trims it for the target.
+void loadProject(const QByteArray &projectFile);
+
+// Starting inputs for each door, built by the fixture builder.
+QList<QByteArray> unpackSeeds();
+QList<QByteArray> loadSeeds();
+
+} // namespace FuzzEntries
+
+#endif // FUZZENTRIES_H
