@@ -14,13 +14,13 @@ targets=(unpack load)
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCONVERTER_FUZZ=ON >/dev/null
-cmake --build "$build_dir" --target fuzz_seeds "${targets[@]/#/fuzz_}"
+cmake --build "$build_dir" --target fuzz_corpus "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-rm -rf "$build_dir/seeds"
-"$build_dir/fuzz/fuzz_seeds" "$build_dir/seeds"
+rm -rf "$build_dir/starting-corpus"
+"$build_dir/fuzz/fuzz_corpus" "$build_dir/starting-corpus"
 
 pids=()
 for target in "${targets[@]}"; do
@@ -30,7 +30,7 @@ for target in "${targets[@]}"; do
     "$build_dir/fuzz/fuzz_$target" \
         -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=20 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts/" \
-        "$corpus" "$build_dir/seeds/$target" "fuzz/regressions/$target" \
+        "$corpus" "$build_dir/starting-corpus/$target" "fuzz/regressions/$target" \
         >"$build_dir/fuzz_$target.log" 2>&1 &
     pids+=($!)
 done

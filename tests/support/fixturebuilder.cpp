@@ -189,12 +189,12 @@ void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &n
     picture->setSceneRect(QRectF(300, 200, 32, 16));
 }
 
-void addShapes(ZelDrawScene &scene, int count, int seed)
+void addShapes(ZelDrawScene &scene, int count, int variant)
 {
     const QRectF area = scene.sceneRect();
     constexpr int Kinds = 6;
     for (int i = 0; i < count; ++i) {
-        const quint32 hash = mix(quint32(seed) * 7919U + quint32(i));
+        const quint32 hash = mix(quint32(variant) * 7919U + quint32(i));
         const QRectF box(0, 0, 20 + hash % 120, 12 + (hash >> 8) % 60);
         QGraphicsItem *shape = makeShape(i % Kinds, box, i);
         const quint32 freeWidth = quint32(qMax<qreal>(1, area.width() - box.width()));
@@ -204,7 +204,7 @@ void addShapes(ZelDrawScene &scene, int count, int seed)
     }
 }
 
-QByteArray pictureBytes(const QSize &size, int seed)
+QByteArray pictureBytes(const QSize &size, int variant)
 {
     QImage image(size, QImage::Format_RGB32);
     const int width = size.width();
@@ -212,8 +212,8 @@ QByteArray pictureBytes(const QSize &size, int seed)
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const quint32 noise = mix(quint32(seed) * 2654435761U ^ quint32(y * width + x));
-            const int r = (x * 255 / qMax(1, width) + seed * 40) & 0xff;
+            const quint32 noise = mix(quint32(variant) * 2654435761U ^ quint32(y * width + x));
+            const int r = (x * 255 / qMax(1, width) + variant * 40) & 0xff;
             const int g = (y * 255 / qMax(1, height)) & 0xfe;
             const int b = ((x + y) * 128 / qMax(1, width + height) + 64) & 0xfc;
             line[x] = qRgb(r ^ (noise & 1), g ^ ((noise >> 1) & 1), b ^ ((noise >> 2) & 3));
@@ -222,7 +222,7 @@ QByteArray pictureBytes(const QSize &size, int seed)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 12; ++i) {
-        const quint32 hash = mix(quint32(seed) * 31U + quint32(i));
+        const quint32 hash = mix(quint32(variant) * 31U + quint32(i));
         const QRectF box(hash % qMax(1, width), (hash >> 10) % qMax(1, height), width / 6.0, height / 6.0);
         painter.setBrush(QColor::fromHsv(int(hash % 360), 160, 220));
         painter.setPen(QPen(Qt::black, 3));

@@ -58,12 +58,12 @@ QByteArray screenRecord(ZelDrawScene &scene);
 
 // Appends count shapes of the program's own kinds, spread over the scene in
 // turn: rectangles, text boxes, ellipses, lines, polygons and groups (a group
-// of a rectangle and an ellipse counts as one). seed varies their places.
-void addShapes(ZelDrawScene &scene, int count, int seed = 0);
+// of a rectangle and an ellipse counts as one). variant varies their places.
+void addShapes(ZelDrawScene &scene, int count, int variant = 0);
 
 // A PNG picture of the given size with gradients, shapes and fine noise, so
-// that it compresses about as a drawn screen picture does; seed varies it.
-QByteArray pictureBytes(const QSize &size, int seed = 0);
+// that it compresses about as a drawn screen picture does; variant varies it.
+QByteArray pictureBytes(const QSize &size, int variant = 0);
 
 // The make-up of a whole project of some size.
 struct ProjectShape {

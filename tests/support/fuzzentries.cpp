@@ -142,13 +142,13 @@ QList<QByteArray> buildInTemporaryFolder(Build build)
     const QString previous = QDir::currentPath();
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    QList<QByteArray> seeds;
+    QList<QByteArray> startingInputs;
     {
         TV2P7Dlg dialog;
-        build(dialog, seeds);
+        build(dialog, startingInputs);
     }
     QDir::setCurrent(previous);
-    return seeds;
+    return startingInputs;
 }
 
 } // namespace
@@ -204,21 +204,21 @@ void loadProject(const QByteArray &projectFile)
         allowed);
 }
 
-QList<QByteArray> loadSeeds()
+QList<QByteArray> loadStartingInputs()
 {
-    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &seeds) {
+    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &startingInputs) {
         buildPlainProject(dialog);
         for (int version : {114, 113, 112, 101})
-            seeds << FixtureBuilder::projectFile(dialog, version);
+            startingInputs << FixtureBuilder::projectFile(dialog, version);
         buildRichProject(dialog);
         for (int version : {114, 113})
-            seeds << FixtureBuilder::projectFile(dialog, version);
+            startingInputs << FixtureBuilder::projectFile(dialog, version);
     });
 }
 
-QList<QByteArray> unpackSeeds()
+QList<QByteArray> unpackStartingInputs()
 {
-    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &seeds) {
+    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &startingInputs) {
         const QList<FixtureBuilder::Picture> pictures = {
             {QStringLiteral("bg.png"), pngBytes(20, 12)},
             {QStringLiteral("start.png"), pngBytes(10, 8)},
@@ -227,14 +227,14 @@ QList<QByteArray> unpackSeeds()
         buildPlainProject(dialog);
         const QByteArray plain = FixtureBuilder::projectFile(dialog, 114);
         const QByteArray small = FixtureBuilder::archivePayload(dialog, QByteArray("tiny project"), pictures);
-        seeds << PayloadInput + small;
-        seeds << ArchiveInput + ArchiveContainer::compress(small);
-        seeds << PayloadInput + FixtureBuilder::archivePayload(dialog, plain, pictures.mid(0, 1));
-        seeds << PayloadInput + FixtureBuilder::archivePayload(dialog, QByteArray(), {});
+        startingInputs << PayloadInput + small;
+        startingInputs << ArchiveInput + ArchiveContainer::compress(small);
+        startingInputs << PayloadInput + FixtureBuilder::archivePayload(dialog, plain, pictures.mid(0, 1));
+        startingInputs << PayloadInput + FixtureBuilder::archivePayload(dialog, QByteArray(), {});
         buildRichProject(dialog);
         const QByteArray rich = FixtureBuilder::archivePayload(dialog, FixtureBuilder::projectFile(dialog, 113), pictures);
-        seeds << PayloadInput + rich;
-        seeds << ArchiveInput + ArchiveContainer::compress(rich);
+        startingInputs << PayloadInput + rich;
+        startingInputs << ArchiveInput + ArchiveContainer::compress(rich);
     });
 }
 

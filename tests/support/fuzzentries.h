@@ -25,8 +25,8 @@ void unpackArchive(const QByteArray &input);
 void loadProject(const QByteArray &projectFile);
 
 // Starting inputs for each door, built by the fixture builder.
-QList<QByteArray> unpackSeeds();
-QList<QByteArray> loadSeeds();
+QList<QByteArray> unpackStartingInputs();
+QList<QByteArray> loadStartingInputs();
 
 } // namespace FuzzEntries
 
