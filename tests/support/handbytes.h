@@ -28,7 +28,7 @@ public:
     HandBytes &raw(const QByteArray &bytes);
     HandBytes &byteArray(const QByteArray &value); // length, then the bytes; a null array is ff ff ff ff
     // QColor's form: colour kind byte, then alpha, red, green, blue and a pad as
-    // 16-bit values; components are given 0-255. Spec 1 is RGB, 0 invalid.
+    // 16-bit values; components are given 0-255. Kind 1 is RGB, 0 invalid.
     HandBytes &rgbColor(int red, int green, int blue, int alpha = 255);
     HandBytes &invalidColor();
     // The address record a default constructor makes ("LB0").
