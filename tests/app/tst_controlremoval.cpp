@@ -1,3 +1,4 @@
+#include "support/dialogtesting.h"
 #include "support/testitems.h"
 
 #include "app/controlremoval.h"
@@ -32,13 +33,9 @@ public:
 };
 
 // The rows after the table's first row "开始转换...".
-QStringList messageRows(TV2P7Dlg &dialog)
+QStringList rowsAfterStart(TV2P7Dlg &dialog)
 {
-    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-    QStringList rows;
-    for (int row = 1; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text();
-    return rows;
+    return messageTexts(dialog).mid(1);
 }
 
 ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type, const QString &number, const QString &name)
@@ -146,7 +143,7 @@ void TestControlRemoval::rowsNameScreenAndControl()
     dialog.removeUnsupportedControls();
 
     // Screens in order; on each, the items from the top-most down.
-    QCOMPARE(messageRows(dialog),
+    QCOMPARE(rowsAfterStart(dialog),
              QStringList({"Lumetra 不支持历史报警显示器，删除第1画面：主画面历史报警显示器",
                           "Lumetra 不支持下拉框，删除第3窗口：W下拉框",
                           "Lumetra 不支持开关-功能按钮-报警操作-历史报警控件报警上移，删除第3窗口：W历史报警控件报警上移功能按钮"}));
@@ -174,7 +171,7 @@ void TestControlRemoval::controlInsideGroupLeavesIt()
     QCOMPARE(group->childItems(), QList<QGraphicsItem *>({kept}));
     QCOMPARE(group->scene(), static_cast<QGraphicsScene *>(screen));
     QCOMPARE(gDeletedControls, 1);
-    QCOMPARE(messageRows(dialog).size(), 1);
+    QCOMPARE(rowsAfterStart(dialog).size(), 1);
 }
 
 void TestControlRemoval::emptyTaggedGroupsGoSilently()
@@ -193,7 +190,7 @@ void TestControlRemoval::emptyTaggedGroupsGoSilently()
     QVERIFY(!screen->items().contains(empty));
     QVERIFY(screen->items().contains(tall));
     QVERIFY(screen->items().contains(untagged));
-    QCOMPARE(messageRows(dialog).size(), 0);
+    QCOMPARE(rowsAfterStart(dialog).size(), 0);
 }
 
 void TestControlRemoval::onlyRemovedControlsLeaveAnEmptyScreen()
@@ -209,7 +206,7 @@ void TestControlRemoval::onlyRemovedControlsLeaveAnEmptyScreen()
     QVERIFY(screen->items().isEmpty());
     QCOMPARE(dialog.mScenes.size(), 1);
     QCOMPARE(gDeletedControls, 2); // the inner one went with its removed parent
-    QCOMPARE(messageRows(dialog).size(), 2);
+    QCOMPARE(rowsAfterStart(dialog).size(), 2);
 }
 
 void TestControlRemoval::registerItemId()

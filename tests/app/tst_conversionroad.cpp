@@ -1,3 +1,4 @@
+#include "support/dialogtesting.h"
 #include "support/fixturebuilder.h"
 #include "support/modalanswerer.h"
 
@@ -19,23 +20,6 @@
 #include <QTableWidget>
 
 namespace {
-
-using Row = QPair<QString, int>;
-
-QList<Row> messageRows(TV2P7Dlg &dialog)
-{
-    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-    QList<Row> rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem *item = table->item(row, 0);
-        const QVariant colour = item->data(Qt::ForegroundRole);
-        int level = MessageInfo;
-        if (colour.isValid())
-            level = colour.value<QBrush>().color() == QColor(255, 0, 0) ? MessageError : MessageWarning;
-        rows << Row(item->text(), level);
-    }
-    return rows;
-}
 
 QByteArray pictureBytes(int width, int height)
 {
@@ -82,8 +66,8 @@ TargetArchive decode(const QString &path)
     return archive;
 }
 
-const Row StartRow("开始转换...", MessageInfo);
-const Row FailRow("转换失败", MessageError);
+const MessageRow StartRow("开始转换...", MessageInfo);
+const MessageRow FailRow("转换失败", MessageError);
 
 } // namespace
 
@@ -109,8 +93,7 @@ private:
     int progress() { return mDialog->findChild<QProgressBar *>("m_progress")->value(); }
 
     TV2P7Dlg *mDialog = nullptr;
-    QTemporaryDir *mFolder = nullptr;
-    QString mPreviousFolder;
+    TemporaryCurrentFolder *mFolder = nullptr;
 };
 
 void TestConversionRoad::initTestCase()
@@ -120,16 +103,13 @@ void TestConversionRoad::initTestCase()
 
 void TestConversionRoad::init()
 {
-    mPreviousFolder = QDir::currentPath();
-    mFolder = new QTemporaryDir;
-    QDir::setCurrent(mFolder->path());
+    mFolder = new TemporaryCurrentFolder;
     mDialog = new TV2P7Dlg;
 }
 
 void TestConversionRoad::cleanup()
 {
     delete mDialog;
-    QDir::setCurrent(mPreviousFolder);
     delete mFolder;
 }
 
@@ -175,7 +155,7 @@ void TestConversionRoad::wholeConversion()
     start(QDir::toNativeSeparators(source), mFolder->filePath("out/demo.lpx"));
 
     QCOMPARE(messageRows(*mDialog),
-             QList<Row>({StartRow,
+             QList<MessageRow>({StartRow,
                          {"原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning},
                          {"Lumetra 全局宏最多支持6条，删除多余条数，只保留前6条", MessageWarning},
                          {"Lumetra 不支持配方，删除配方功能", MessageError},
@@ -302,13 +282,13 @@ void TestConversionRoad::failurePoints()
         titles << box.title;
     QCOMPARE(titles, boxTitles);
     QTEST(progress(), "progress");
-    const QList<Row> rows = messageRows(*mDialog);
+    const QList<MessageRow> rows = messageRows(*mDialog);
     QCOMPARE(rows.first(), StartRow);
     QCOMPARE(rows.count(FailRow), failRows);
     if (failRows)
         QCOMPARE(rows.last(), FailRow);
     else
-        QCOMPARE(rows.last(), Row("转换完成", MessageInfo));
+        QCOMPARE(rows.last(), MessageRow("转换完成", MessageInfo));
     if (QTest::currentDataTag() == QLatin1String("source named _x"))
         QCOMPARE(answerer.boxes().first().text, QString("请保存为“*.vq”格式"));
     if (QTest::currentDataTag() == QLatin1String("target in upper case"))
@@ -340,7 +320,7 @@ void TestConversionRoad::existingTargetAnsweredBothWays()
     answerer.pressButton("是");
     start(source, "out.lpx");
     QCOMPARE(progress(), 100);
-    QCOMPARE(messageRows(*mDialog).last(), Row("转换完成", MessageInfo));
+    QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
     QCOMPARE(decode("out.lpx").status, QDataStream::Ok);
 }
 
@@ -369,10 +349,10 @@ void TestConversionRoad::shippedExampleConverts()
     QVERIFY(!exampleBytes.isEmpty());
     start(example, "demo.lpx");
 
-    const QList<Row> rows = messageRows(*mDialog);
-    QCOMPARE(rows.last(), Row("转换完成", MessageInfo));
-    QVERIFY(rows.contains(Row("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError)));
-    QVERIFY(rows.contains(Row("Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning)));
+    const QList<MessageRow> rows = messageRows(*mDialog);
+    QCOMPARE(rows.last(), MessageRow("转换完成", MessageInfo));
+    QVERIFY(rows.contains(MessageRow("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError)));
+    QVERIFY(rows.contains(MessageRow("Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning)));
     const TargetArchive target = decode("demo.lpx");
     QCOMPARE(target.status, QDataStream::Ok);
     QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG"}));
@@ -393,7 +373,7 @@ void TestConversionRoad::shapedProject()
 
     ModalAnswerer answerer;
     start("shaped.pjz", "shaped.lpx");
-    QCOMPARE(messageRows(*mDialog).last(), Row("转换完成", MessageInfo));
+    QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
     QVERIFY(answerer.boxes().isEmpty());
 
     const TargetArchive target = decode("shaped.lpx");

@@ -1,3 +1,4 @@
+#include "support/dialogtesting.h"
 #include "support/fixturebuilder.h"
 #include "support/modalanswerer.h"
 
@@ -19,25 +20,13 @@ namespace {
 
 using Setup = std::function<void(TV2P7Dlg &)>;
 
-// A message row: its text and level.
-using Row = QPair<QString, int>;
-
-QList<Row> messageRows(TV2P7Dlg &dialog)
+// The rows after the table's first row "开始转换...".
+QList<MessageRow> rowsAfterStart(TV2P7Dlg &dialog)
 {
-    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-    QList<Row> rows;
-    for (int row = 1; row < table->rowCount(); ++row) {
-        QTableWidgetItem *item = table->item(row, 0);
-        const QVariant colour = item->data(Qt::ForegroundRole);
-        int level = MessageInfo;
-        if (colour.isValid())
-            level = colour.value<QBrush>().color() == QColor(255, 0, 0) ? MessageError : MessageWarning;
-        rows << Row(item->text(), level);
-    }
-    return rows;
+    return messageRows(dialog).mid(1);
 }
 
-const Row MappedModelRow("原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning);
+const MessageRow MappedModelRow("原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning);
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -53,7 +42,7 @@ int progress(TV2P7Dlg &dialog)
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(QList<Row>)
+Q_DECLARE_METATYPE(QList<MessageRow>)
 
 class TestLoadAndTrim : public QObject
 {
@@ -83,8 +72,7 @@ private:
     bool load(const QByteArray &file);
 
     TV2P7Dlg *mDialog = nullptr;
-    QTemporaryDir *mFolder = nullptr;
-    QString mPreviousFolder;
+    TemporaryCurrentFolder *mFolder = nullptr;
 };
 
 void TestLoadAndTrim::initTestCase()
@@ -94,9 +82,7 @@ void TestLoadAndTrim::initTestCase()
 
 void TestLoadAndTrim::init()
 {
-    mPreviousFolder = QDir::currentPath();
-    mFolder = new QTemporaryDir;
-    QDir::setCurrent(mFolder->path());
+    mFolder = new TemporaryCurrentFolder;
     mDialog = new TV2P7Dlg;
     FixtureBuilder::startProject(*mDialog);
     FixtureBuilder::addScreen(*mDialog);
@@ -105,7 +91,6 @@ void TestLoadAndTrim::init()
 void TestLoadAndTrim::cleanup()
 {
     delete mDialog;
-    QDir::setCurrent(mPreviousFolder);
     delete mFolder;
 }
 
@@ -120,11 +105,11 @@ bool TestLoadAndTrim::load(const QByteArray &file)
 void TestLoadAndTrim::rules_data()
 {
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QList<MessageRow>>("rows");
     QTest::addColumn<Setup>("check");
 
     const Setup nothing = [](TV2P7Dlg &) {};
-    auto rows = [](std::initializer_list<Row> list) { return QList<Row>{MappedModelRow} + QList<Row>(list); };
+    auto rows = [](std::initializer_list<MessageRow> list) { return QList<MessageRow>{MappedModelRow} + QList<MessageRow>(list); };
 
     QTest::newRow("nothing to trim") << nothing << rows({}) << nothing;
 
@@ -198,7 +183,7 @@ void TestLoadAndTrim::rules_data()
             QCOMPARE(d.mSysProp->mDigitalAlarms.mAlarms.size(), texts);
         });
     };
-    const Row alarmRow("Lumetra 数位报警最大支持32条，删除多余条数，只保留前32条", MessageWarning);
+    const MessageRow alarmRow("Lumetra 数位报警最大支持32条，删除多余条数，只保留前32条", MessageWarning);
     QTest::newRow("32 digital alarms") << alarms(32, 1, 32) << rows({}) << alarmsAre(32, 32);
     QTest::newRow("40 digital alarms") << alarms(40, 1, 40) << rows({alarmRow}) << alarmsAre(32, 32);
     QTest::newRow("10 alarms of 2 texts") << alarms(10, 2, 20) << rows({}) << alarmsAre(10, 20);
@@ -248,12 +233,12 @@ void TestLoadAndTrim::rules_data()
 void TestLoadAndTrim::rules()
 {
     QFETCH(Setup, setup);
-    QFETCH(QList<Row>, rows);
+    QFETCH(QList<MessageRow>, rows);
     QFETCH(Setup, check);
 
     setup(*mDialog);
     QVERIFY(load(FixtureBuilder::projectFile(*mDialog)));
-    QCOMPARE(messageRows(*mDialog), rows);
+    QCOMPARE(rowsAfterStart(*mDialog), rows);
     check(*mDialog);
     QCOMPARE(progress(*mDialog), 70);
     QCOMPARE(mDialog->mProjectProperties->mModel, QString("BNQ035"));
@@ -282,8 +267,8 @@ void TestLoadAndTrim::modelMapping()
     mDialog->mProjectProperties->mOrientation = 0x10001; // compared as a 16-bit value
 
     QVERIFY(load(FixtureBuilder::projectFile(*mDialog)));
-    QCOMPARE(messageRows(*mDialog).first(),
-             Row("原始组态型号为：" + model + "，现转换为Lumetra的型号：" + target, MessageWarning));
+    QCOMPARE(rowsAfterStart(*mDialog).first(),
+             MessageRow("原始组态型号为：" + model + "，现转换为Lumetra的型号：" + target, MessageWarning));
     QCOMPARE(mDialog->mProjectProperties->mModel, target);
     QCOMPARE(mDialog->mSourceModel, model);
     QCOMPARE(mDialog->mOrientationText, QString("水平"));
@@ -300,7 +285,7 @@ void TestLoadAndTrim::unsupportedModelStops()
     ModalAnswerer answerer;
     answerer.pressButton("OK");
     QVERIFY(!load(file));
-    QCOMPARE(messageRows(*mDialog), QList<Row>({Row("转换失败", MessageError)}));
+    QCOMPARE(rowsAfterStart(*mDialog), QList<MessageRow>({MessageRow("转换失败", MessageError)}));
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(answerer.boxes().first().title, QString("转换失败"));
     QCOMPARE(answerer.boxes().first().text, QString("当前型号为：TRX070。不支持3.5寸以上型号转换，请先调整组态型号"));
@@ -314,7 +299,7 @@ void TestLoadAndTrim::projectWithoutScreensFails()
     mDialog->mScenes.clear();
     mDialog->mSysProp->mRecipes.resize(1);
     QVERIFY(!load(FixtureBuilder::projectFile(*mDialog)));
-    QCOMPARE(messageRows(*mDialog), QList<Row>({MappedModelRow, Row("Lumetra 不支持配方，删除配方功能", MessageError)}));
+    QCOMPARE(rowsAfterStart(*mDialog), QList<MessageRow>({MappedModelRow, MessageRow("Lumetra 不支持配方，删除配方功能", MessageError)}));
     QCOMPARE(progress(*mDialog), 60);
 }
 
@@ -344,8 +329,8 @@ void TestLoadAndTrim::macrosBeyondFiftyKeepTheStreamInStep()
     mDialog->mMacroVariables.clear();
     mDialog->mProjectInfo->mProjectName = "kept";
     QVERIFY(load(file));
-    QCOMPARE(messageRows(*mDialog).last(),
-             Row("Lumetra 宏指令编辑器最多支持50条宏指令，删除多余条数，只保留前50条", MessageWarning));
+    QCOMPARE(rowsAfterStart(*mDialog).last(),
+             MessageRow("Lumetra 宏指令编辑器最多支持50条宏指令，删除多余条数，只保留前50条", MessageWarning));
     QCOMPARE(mDialog->mMacros.size(), 50);
     QCOMPARE(mDialog->mMacros.last().mName, QString("m49"));
     QCOMPARE(mDialog->mProjectInfo->mProjectName, QString("Demo"));

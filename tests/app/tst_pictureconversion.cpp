@@ -1,3 +1,5 @@
+#include "support/dialogtesting.h"
+
 #include "app/pictureconversion.h"
 #include "app/tv2p7dlg.h"
 
@@ -37,22 +39,18 @@ private:
     QString writeImage(const QString &path, int width, int height, const char *format = "PNG");
 
     TV2P7Dlg *mDialog = nullptr;
-    QTemporaryDir *mFolder = nullptr;
-    QString mPreviousFolder;
+    TemporaryCurrentFolder *mFolder = nullptr;
 };
 
 void TestPictureConversion::init()
 {
-    mPreviousFolder = QDir::currentPath();
-    mFolder = new QTemporaryDir;
-    QVERIFY(QDir::setCurrent(mFolder->path()));
+    mFolder = new TemporaryCurrentFolder;
     mDialog = new TV2P7Dlg;
 }
 
 void TestPictureConversion::cleanup()
 {
     delete mDialog;
-    QDir::setCurrent(mPreviousFolder);
     delete mFolder;
 }
 

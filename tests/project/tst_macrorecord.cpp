@@ -2,6 +2,7 @@
 #include "project/macrorecord.h"
 #include "project/streamio.h"
 
+#include "support/dialogtesting.h"
 #include "support/handbytes.h"
 
 #include <QTableWidget>
@@ -50,15 +51,6 @@ HandBytes macroBytes(const QString &code, const QString &name, int variableCount
     for (int i = 0; i < variableCount; ++i)
         wordVariable(bytes, "v" + QString::number(i), i);
     return bytes;
-}
-
-QStringList messageRows(TV2P7Dlg &dialog)
-{
-    QStringList rows;
-    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text();
-    return rows;
 }
 
 } // namespace
@@ -192,7 +184,7 @@ void TestMacroRecord::variablesAreCappedAtTen()
     QCOMPARE(second.mName, QString("Next"));
     QCOMPARE(second.mVariables.size(), 1);
 
-    const QStringList rows = messageRows(dialog);
+    const QStringList rows = messageTexts(dialog);
     QStringList expectedRows{"开始转换..."};
     if (warned)
         expectedRows << "Lumetra 宏指令编辑器每条宏指令最多支持10个变量，删除[Mix]多余变量，只保留前10个变量";

@@ -8,35 +8,13 @@
 #include "shapes/qlineitem.h"
 
 #include <QGraphicsScene>
+#include "support/recordtesting.h"
+
 #include <QtTest>
 #include <cmath>
 
 namespace {
 
-constexpr qint32 Sentinel = 0x5a5aa5a5;
-
-template <class Item, class Write>
-QByteArray written(Item &item, Write write)
-{
-    QByteArray bytes;
-    ProjectStream out(&bytes, QIODevice::WriteOnly);
-    write(&out, &item);
-    return bytes;
-}
-
-// Reads a record followed by the sentinel; true when the reader consumed the
-// record exactly.
-template <class Item, class Read>
-bool readInStep(Item &item, const QByteArray &record, Read read)
-{
-    QByteArray bytes = record;
-    bytes.append(HandBytes().i32(Sentinel).bytes());
-    ProjectStream in(bytes);
-    read(&in, &item);
-    qint32 next = 0;
-    in >> next;
-    return in.status() == QDataStream::Ok && next == Sentinel;
-}
 
 // An ellipse record; the two string lists and the ring ratio vary.
 HandBytes ellipseRecord(const QStringList &firstList, const QStringList &secondList, double ringRatio)

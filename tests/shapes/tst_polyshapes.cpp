@@ -10,33 +10,13 @@
 #include "shapes/qroundedrect.h"
 
 #include <QPen>
+#include "support/recordtesting.h"
+
 #include <QtTest>
 #include <memory>
 
 namespace {
 
-constexpr qint32 Sentinel = 0x5a5aa5a5;
-
-template <class Item, class Write>
-QByteArray written(Item &item, Write write)
-{
-    QByteArray bytes;
-    ProjectStream out(&bytes, QIODevice::WriteOnly);
-    write(&out, &item);
-    return bytes;
-}
-
-template <class Item, class Read>
-bool readInStep(Item &item, const QByteArray &record, Read read)
-{
-    QByteArray bytes = record;
-    bytes.append(HandBytes().i32(Sentinel).bytes());
-    ProjectStream in(bytes);
-    read(&in, &item);
-    qint32 next = 0;
-    in >> next;
-    return in.status() == QDataStream::Ok && next == Sentinel;
-}
 
 // Qt's own stream form of a path built here, for records whose path holds
 // curves too long to write out by hand.

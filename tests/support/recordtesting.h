@@ -1,0 +1,36 @@
+#ifndef RECORDTESTING_H
+#define RECORDTESTING_H
+
+#include "support/handbytes.h"
+
+#include "project/streamio.h"
+
+// What the record tests of the shapes share: a record written by a writer,
+// and a record read with a sentinel behind it, to prove the reader consumed
+// exactly its own bytes.
+
+constexpr qint32 Sentinel = 0x5a5aa5a5;
+
+template <class Item, class Write>
+QByteArray written(Item &item, Write write)
+{
+    QByteArray bytes;
+    ProjectStream out(&bytes, QIODevice::WriteOnly);
+    write(&out, &item);
+    return bytes;
+}
+
+// True when the reader consumed the record exactly and left the stream Ok.
+template <class Item, class Read>
+bool readInStep(Item &item, const QByteArray &record, Read read)
+{
+    QByteArray bytes = record;
+    bytes.append(HandBytes().i32(Sentinel).bytes());
+    ProjectStream in(bytes);
+    read(&in, &item);
+    qint32 next = 0;
+    in >> next;
+    return in.status() == QDataStream::Ok && next == Sentinel;
+}
+
+#endif // RECORDTESTING_H
