@@ -1,6 +1,6 @@
 #include "archivecontainer.h"
 
-#include "app/pictureconversion.h"
+#include "project/picturepaths.h"
 #include "app/tv2p7dlg.h"
 #include "project/projectinfo.h"
 #include "project/streamio.h"
@@ -111,7 +111,7 @@ void TV2P7Dlg::writePictureBlock(const QStringList &picturePaths, QDataStream &s
     for (const QString &path : picturePaths) {
         // The picture is always taken from "resource", whatever folder the
         // list names.
-        const QString storedPath = ArchiveContainer::PictureSourceFolder + PictureConversion::storedFileName(path);
+        const QString storedPath = ArchiveContainer::PictureSourceFolder + PicturePaths::storedFileName(path);
         QByteArray pictureBytes;
         if (readWholeFile(storedPath, pictureBytes))
             stream << storedPath << pictureBytes;

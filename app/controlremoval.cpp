@@ -7,6 +7,7 @@
 
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
+#include "items/switchfunctioninfo.h"
 #include "items/zeldrawitembase.h"
 #include "screens/zeldrawscene.h"
 

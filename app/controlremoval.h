@@ -5,19 +5,6 @@
 
 class QItemGroup;
 
-// What the removal pass needs to know of a switch: the switch control
-// implements it, so the pass can tell the function switches the target lacks.
-class SwitchFunctionInfo
-{
-public:
-    virtual int switchKind() const = 0;
-    virtual int switchFunction() const = 0;
-    virtual int switchFunctionParam() const = 0;
-
-protected:
-    ~SwitchFunctionInfo() = default;
-};
-
 // A control the target lacks: the start of its message row and the name that
 // ends it.
 struct UnsupportedControl {

@@ -123,8 +123,8 @@ bool TV2P7Dlg::readProjectHeader(QDataStream &stream, QString &shortModel)
 {
     qint32 version = 0;
     stream >> mHeader >> version;
-    mVersion = version;
-    mSourceVersion = version;
+    mContext.mVersion = version;
+    mContext.mSourceVersion = version;
     mVersionTag = ProjectFile::versionTag(version);
 
     stream >> shortModel;
@@ -247,7 +247,7 @@ bool TV2P7Dlg::readScreens(QDataStream &stream)
         scene->mTopZ = topItems.isEmpty() ? 0.0 : topItems.first()->zValue();
     }
 
-    if (ProjectFile::hasStartupScreen(mVersion, *mProjectProperties)) {
+    if (ProjectFile::hasStartupScreen(mContext.mVersion, *mProjectProperties)) {
         mStartupScene = new ZelDrawScene(nullptr);
         loadScene(&stream, mStartupScene);
     }

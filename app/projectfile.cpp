@@ -78,9 +78,9 @@ bool TV2P7Dlg::saveProject(const QString &path, int saveMarker)
         return false;
     }
 
-    if (mSourceVersion <= 113) {
-        mSourceVersion = DataVersion::Saved;
-        mVersion = DataVersion::Saved;
+    if (mContext.mSourceVersion <= 113) {
+        mContext.mSourceVersion = DataVersion::Saved;
+        mContext.mVersion = DataVersion::Saved;
     }
 
     ProjectStream stream(&file);
@@ -105,7 +105,7 @@ void TV2P7Dlg::writeProjectFields(QDataStream &stream, int statedVersion, int sa
     for (ZelDrawScene *scene : qAsConst(mScenes))
         saveScene(&stream, scene);
 
-    if (ProjectFile::hasStartupScreen(mVersion, *mProjectProperties)) {
+    if (ProjectFile::hasStartupScreen(mContext.mVersion, *mProjectProperties)) {
         // A project whose start-up screen the source did not store still
         // needs the record the reader will look for.
         ZelDrawScene emptyScreen;

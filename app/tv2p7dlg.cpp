@@ -16,7 +16,6 @@
 #include <QPalette>
 
 TV2P7Dlg *gMainDlg = nullptr;
-bool gEnglishUi = false;
 
 // The button pictures live in the library; a static library's resources are
 // registered by hand.
@@ -43,6 +42,13 @@ TV2P7Dlg::TV2P7Dlg(QWidget *parent)
     mProjectProperties = new ProjectProperties;
     mSysProp = new sysProp;
     mItemIds.clear();
+
+    // Until a project is read the version is none at all.
+    mContext.mVersion = 0;
+    mContext.mSourceVersion = 0;
+    mContext.mProjectProperties = mProjectProperties;
+    mContext.mSysProp = mSysProp;
+    mContext.setMessageSink(this);
 
     gEnglishUi = false;
     gMainDlg = this;
@@ -126,46 +132,6 @@ void TV2P7Dlg::resetMessages()
     table->setColumnCount(1);
     table->setColumnWidth(0, width);
     addMessage(tr("开始转换..."), MessageInfo);
-}
-
-QString TV2P7Dlg::colorToText(const QColor &color)
-{
-    return QStringLiteral("%1+%2+%3").arg(color.red()).arg(color.green()).arg(color.blue());
-}
-
-QColor TV2P7Dlg::colorFromText(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts, Qt::CaseSensitive);
-    if (parts.size() < 3)
-        return QColor(0, 0, 0);
-    auto component = [&parts](int index) { return qBound(0, parts.at(index).toInt(nullptr, 10), 255); };
-    return QColor(component(0), component(1), component(2));
-}
-
-bool TV2P7Dlg::writeDataFile(const char *data, int length, const QString &path, bool truncate)
-{
-    QFile file(path);
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
-    if (!file.open(mode))
-        return false;
-    const bool written = length >= 0 && file.write(data, length) == length && file.flush();
-    file.close();
-    return written;
-}
-
-AddressRecord TV2P7Dlg::defaultTrendAddress(bool bit)
-{
-    AddressRecord address;
-    address.mIsDevice = 0;
-    if (bit) {
-        address.mRegister = QStringLiteral("LB");
-        address.mAddressText = QStringLiteral("LB0");
-    } else {
-        address.mRegister = QStringLiteral("LW");
-        address.mAddressText = QStringLiteral("LW0");
-        address.mIsWord = 1;
-    }
-    return address;
 }
 
 bool TV2P7Dlg::removeFolder(const QString &path)

@@ -2,6 +2,7 @@
 #define TV2P7DLG_H
 
 #include "project/addressrecord.h"
+#include "project/conversioncontext.h"
 #include "project/macrorecord.h"
 
 #include <QColor>
@@ -22,33 +23,21 @@ class ZelDrawScene;
 class QLineEdit;
 class Ui_TV2P7Dlg;
 
-// Level of a message row of the conversion dialog.
-enum MessageLevel {
-    MessageInfo = 0,
-    MessageWarning = 1, // a value limited or adjusted
-    MessageError = 2    // a feature removed, or the conversion failed
-};
-
-// The conversion dialog, and the context of one conversion: it owns the
-// project model and offers the services every record and item reaches through
-// gMainDlg (message rows, colour text, data files, the data version).
-class TV2P7Dlg : public QDialog
+// The conversion dialog: it owns the project model and the context of its
+// conversion, through which records and items reach the data version, the
+// project's settings and the message table.
+class TV2P7Dlg : public QDialog, public MessageSink
 {
     Q_OBJECT
 public:
     explicit TV2P7Dlg(QWidget *parent = nullptr);
     ~TV2P7Dlg() override;
 
-    void addMessage(const QString &text, int level);
+    ConversionContext &context() { return mContext; }
+
+    // A row of the message table.
+    void addMessage(const QString &text, int level) override;
     void resetMessages();
-
-    static QString colorToText(const QColor &color);
-    static QColor colorFromText(const QString &text);
-
-    // Writes length bytes of data to path, replacing the file or appending to it.
-    bool writeDataFile(const char *data, int length, const QString &path, bool truncate);
-
-    static AddressRecord defaultTrendAddress(bool bit);
 
     // Removes a folder with everything inside it; nothing above it.
     bool removeFolder(const QString &path);
@@ -84,8 +73,6 @@ public:
     // into a file in "resource" at the size it is shown; null when no file is
     // at path, empty when it could not be converted.
     QString convertPicture(const QString &path, const QSizeF &targetSize);
-    // The path under which a picture stored in a control is used here.
-    QString resolvePicturePath(const QString &path, int lookKind) const;
 
     // Pack step (packstep.cpp): converts the pictures, saves the project into
     // "compile/prj.bin" and writes the target archive; false when the project
@@ -118,13 +105,8 @@ public:
     QString mOrientationText;
     Ui_TV2P7Dlg *ui = nullptr;
     QString mWorkFilePath;
-    int mVersion = 0;
-    int mSourceVersion = 0;
     QString mHeader;
     QVector<MacroVariable> mMacroVariables;
-    // Names that stand for addresses; address texts equal to one are kept as
-    // they are when an address is recomposed. Nothing fills it yet.
-    QMap<QString, QString> mAddressNames;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -137,6 +119,10 @@ private slots:
     void on_Btn_sourceFile_clicked();
 
 private:
+    // Current from the dialog's construction to its end; the dialog fills it
+    // as the conversion goes.
+    ConversionContext mContext;
+
     bool readProjectHeader(QDataStream &stream, QString &shortModel);
     bool mapPanelModel(const QString &shortModel);
     void trimProjectProperties();
@@ -149,6 +135,5 @@ private:
 };
 
 extern TV2P7Dlg *gMainDlg;
-extern bool gEnglishUi;
 
 #endif // TV2P7DLG_H

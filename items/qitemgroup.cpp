@@ -1,7 +1,8 @@
 #include "qitemgroup.h"
 
-#include "app/tv2p7dlg.h"
 #include "items/childitemregistry.h"
+#include "project/addressrecord.h"
+#include "project/conversioncontext.h"
 #include "items/vectorpicture.h"
 #include "project/qt4compat.h"
 #include "project/streamio.h"

@@ -1,6 +1,6 @@
 #include "qvisableitem.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 
 namespace {
 // The lite studio has no unlock notification from this data version on.
@@ -39,11 +39,12 @@ void QVisableItem::saveData(QDataStream *stream)
 
 void QVisableItem::applyTargetRule()
 {
-    if (!gMainDlg || gMainDlg->mVersion <= TargetRuleVersion)
+    ConversionContext *context = ConversionContext::current();
+    if (!context || context->mVersion <= TargetRuleVersion)
         return;
     if (mPermissions.notifyEnabled) {
         mPermissions.notifyEnabled = false;
-        gMainDlg->addMessage(tr("Lumetra 权限设置：没有通知选项，删除权限设置-通知功能"), MessageError);
+        context->addMessage(tr("Lumetra 权限设置：没有通知选项，删除权限设置-通知功能"), MessageError);
     }
     mPermissions.notifyMode = 0;
     mPermissions.notifyAddress.setDefault(false);

@@ -1,6 +1,6 @@
 #include "addressrecord.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 
 #include <QRegExp>
 
@@ -78,10 +78,25 @@ void repairDeviceAddress(AddressRecord &address)
     address.mRegister = registerLength >= 0 ? afterStation.left(registerLength) : QStringLiteral("");
 }
 
+AddressRecord defaultTrendAddress(bool bit)
+{
+    AddressRecord address;
+    address.mIsDevice = 0;
+    if (bit) {
+        address.mRegister = QStringLiteral("LB");
+        address.mAddressText = QStringLiteral("LB0");
+    } else {
+        address.mRegister = QStringLiteral("LW");
+        address.mAddressText = QStringLiteral("LW0");
+        address.mIsWord = 1;
+    }
+    return address;
+}
+
 void composeAddressText(AddressRecord &address)
 {
-    if (gMainDlg) {
-        for (auto it = gMainDlg->mAddressNames.constBegin(); it != gMainDlg->mAddressNames.constEnd(); ++it) {
+    if (const ConversionContext *context = ConversionContext::current()) {
+        for (auto it = context->mAddressNames.constBegin(); it != context->mAddressNames.constEnd(); ++it) {
             if (it.key().compare(address.mAddressText, Qt::CaseInsensitive) == 0)
                 return;
         }

@@ -34,6 +34,9 @@ inline bool operator!=(const AddressRecord &a, const AddressRecord &b) { return 
 QDataStream &operator<<(QDataStream &stream, const AddressRecord &address);
 QDataStream &operator>>(QDataStream &stream, AddressRecord &address);
 
+// The internal address a trend starts with: LB0 for a bit, LW0 for a word.
+AddressRecord defaultTrendAddress(bool bit);
+
 // Rebuilds station, number and register of a device address stored without a
 // station, from its text.
 void repairDeviceAddress(AddressRecord &address);

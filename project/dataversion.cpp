@@ -1,17 +1,19 @@
 #include "dataversion.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 
 namespace DataVersion {
 
 int current()
 {
-    return gMainDlg ? gMainDlg->mVersion : Saved;
+    const ConversionContext *context = ConversionContext::current();
+    return context ? context->mVersion : Saved;
 }
 
 int source()
 {
-    return gMainDlg ? gMainDlg->mSourceVersion : Saved;
+    const ConversionContext *context = ConversionContext::current();
+    return context ? context->mSourceVersion : Saved;
 }
 
 } // namespace DataVersion

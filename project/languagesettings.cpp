@@ -1,7 +1,6 @@
-#include "project/dataversion.h"
 #include "languagesettings.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 #include "project/syspropsupport.h"
 

@@ -1,6 +1,6 @@
 #include "macrorecord.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 
 namespace {
@@ -10,11 +10,9 @@ const QString OtherLibrary = QStringLiteral("glib.h");
 
 void reportDroppedVariables(const QString &macroName)
 {
-    if (!gMainDlg)
-        return;
-    gMainDlg->addMessage(QStringLiteral("Lumetra 宏指令编辑器每条宏指令最多支持10个变量，删除") + QStringLiteral("[")
-                             + macroName + QStringLiteral("]") + QStringLiteral("多余变量，只保留前10个变量"),
-                         MessageWarning);
+    reportMessage(QStringLiteral("Lumetra 宏指令编辑器每条宏指令最多支持10个变量，删除") + QStringLiteral("[")
+                      + macroName + QStringLiteral("]") + QStringLiteral("多余变量，只保留前10个变量"),
+                  MessageWarning);
 }
 
 } // namespace

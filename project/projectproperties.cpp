@@ -1,6 +1,6 @@
 #include "projectproperties.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/dataversion.h"
 #include "project/settingsstore.h"
 #include "project/streamio.h"

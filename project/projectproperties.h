@@ -81,7 +81,7 @@ bool operator==(const ProjectProperties &a, const ProjectProperties &b);
 inline bool operator!=(const ProjectProperties &a, const ProjectProperties &b) { return !(a == b); }
 
 // The property block of the project file; fields added over time follow the
-// data version of gMainDlg.
+// data version of the current conversion.
 QDataStream &operator<<(QDataStream &stream, const ProjectProperties &properties);
 // Starts from the start values, so nothing of a previously read project remains.
 QDataStream &operator>>(QDataStream &stream, ProjectProperties &properties);

@@ -1,9 +1,9 @@
 #include "zeldrawscene.h"
 
-#include "app/tv2p7dlg.h"
 #include "items/itemkeys.h"
 #include "items/markeritems.h"
 #include "items/qvisableitem.h"
+#include "project/conversioncontext.h"
 #include "project/projectproperties.h"
 #include "shapes/fillpattern.h"
 
@@ -145,8 +145,9 @@ bool ZelDrawScene::isHideableControl(QGraphicsItem *item) const
     case 15:
         return showPermission();
     case 28: {
-        const bool oneLanguage = gMainDlg && gMainDlg->mProjectProperties
-                                 && gMainDlg->mProjectProperties->mLanguageCount == 1;
+        const ConversionContext *context = ConversionContext::current();
+        const bool oneLanguage = context && context->mProjectProperties
+                                 && context->mProjectProperties->mLanguageCount == 1;
         return oneLanguage ? showPermission() : true;
     }
     default:

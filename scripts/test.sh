@@ -7,6 +7,16 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Layers point down: nothing below app/ includes a header of app/.
+lower_folders=()
+for folder in project items shapes screens controls; do
+    if [[ -d $folder ]]; then lower_folders+=("$folder"); fi
+done
+if grep -rnE '^\s*#\s*include\s*[<"](\.\./)*app/' "${lower_folders[@]}"; then
+    echo "the includes above reach app/ from a lower layer" >&2
+    exit 1
+fi
+
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -3,6 +3,7 @@
 
 #include "app/controlremoval.h"
 #include "app/tv2p7dlg.h"
+#include "items/switchfunctioninfo.h"
 #include "screens/zeldrawscene.h"
 
 #include <QtTest>

@@ -1,6 +1,5 @@
 #include "support/modalanswerer.h"
 
-#include "app/downloadfilenames.h"
 #include "app/tv2p7dlg.h"
 
 #include <QtTest>
@@ -26,20 +25,11 @@ private slots:
     void buttonPicturesAreCompiledIn_data();
     void buttonPicturesAreCompiledIn();
 
-    void colorToText_data();
-    void colorToText();
-    void colorFromText_data();
-    void colorFromText();
-
     void messageRowColoursByLevel_data();
     void messageRowColoursByLevel();
     void rowBeforeTheFirstResetIsKept();
     void resetMessagesStartsAFreshTable();
-
-    void writeDataFileModes();
-    void writeDataFileFailures();
-
-    void defaultTrendAddress();
+    void recordsReachTheDialogsContext();
 
     void removeFolderRemovesFolderAndNothingAbove();
     void removeFolderLeavesLinkedFoldersAlone();
@@ -50,7 +40,6 @@ private slots:
     void cancelledPickerChangesNothing();
 
     void closeButtonClosesTheDialog();
-    void downloadFileNames();
 
 private:
     TV2P7Dlg *mDialog = nullptr;
@@ -191,44 +180,6 @@ void TestConversionDialog::buttonPicturesAreCompiledIn()
     QTEST(image.size(), "size");
 }
 
-void TestConversionDialog::colorToText_data()
-{
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("red") << QColor(255, 0, 0) << "255+0+0";
-    QTest::newRow("half transparent red") << QColor(255, 0, 0, 128) << "255+0+0";
-    QTest::newRow("mixed") << QColor(1, 20, 133) << "1+20+133";
-    QTest::newRow("invalid") << QColor() << "0+0+0";
-}
-
-void TestConversionDialog::colorToText()
-{
-    QFETCH(QColor, color);
-    QTEST(TV2P7Dlg::colorToText(color), "text");
-}
-
-void TestConversionDialog::colorFromText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QColor>("color");
-    QTest::newRow("three parts") << "255+128+0" << QColor(255, 128, 0);
-    QTest::newRow("empty part dropped") << "255++128+0" << QColor(255, 128, 0);
-    QTest::newRow("two parts") << "10+20" << QColor(0, 0, 0);
-    QTest::newRow("four parts") << "1+2+3+4" << QColor(1, 2, 3);
-    QTest::newRow("no numbers") << "a+b+c" << QColor(0, 0, 0);
-    QTest::newRow("out of range limited") << "300+-4+77" << QColor(255, 0, 77);
-    QTest::newRow("empty") << "" << QColor(0, 0, 0);
-}
-
-void TestConversionDialog::colorFromText()
-{
-    QFETCH(QString, text);
-    const QColor color = TV2P7Dlg::colorFromText(text);
-    QVERIFY(color.isValid());
-    QCOMPARE(color.alpha(), 255);
-    QTEST(color, "color");
-}
-
 void TestConversionDialog::messageRowColoursByLevel_data()
 {
     QTest::addColumn<int>("level");
@@ -281,58 +232,22 @@ void TestConversionDialog::resetMessagesStartsAFreshTable()
     QCOMPARE(table->item(0, 0)->data(Qt::BackgroundRole), QVariant(QBrush(Qt::white)));
 }
 
-static QByteArray fileContents(const QString &path)
+void TestConversionDialog::recordsReachTheDialogsContext()
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+    ConversionContext *context = ConversionContext::current();
+    QCOMPARE(context, &mDialog->context());
+    QCOMPARE(context->mVersion, 0); // nothing read yet
+    QCOMPARE(context->mSourceVersion, 0);
+    QCOMPARE(context->mProjectProperties, mDialog->mProjectProperties);
+    QCOMPARE(context->mSysProp, mDialog->mSysProp);
 
-void TestConversionDialog::writeDataFileModes()
-{
-    const QString path = mTempDir->filePath("table.dat");
-
-    QVERIFY(mDialog->writeDataFile("abc", 3, path, false));
-    QCOMPARE(fileContents(path), QByteArray("abc"));
-
-    QVERIFY(mDialog->writeDataFile("de\0f", 4, path, false));
-    QCOMPARE(fileContents(path), QByteArray("abcde\0f", 7));
-
-    QVERIFY(mDialog->writeDataFile("xyz", 2, path, true));
-    QCOMPARE(fileContents(path), QByteArray("xy"));
-
-    QVERIFY(mDialog->writeDataFile("", 0, mTempDir->filePath("empty.dat"), true));
-    QCOMPARE(fileContents(mTempDir->filePath("empty.dat")), QByteArray());
-}
-
-void TestConversionDialog::writeDataFileFailures()
-{
-    QVERIFY(!mDialog->writeDataFile("abc", 3, mTempDir->filePath("no/such/folder/table.dat"), true));
-    QVERIFY(!QFile::exists(mTempDir->filePath("no/such/folder/table.dat")));
-    QVERIFY(!mDialog->writeDataFile("abc", 3, mTempDir->path(), true));
-
-    // A device that takes no bytes: fewer bytes written than asked is a failure.
-    if (!QFile::exists("/dev/full"))
-        QSKIP("no /dev/full on this machine");
-    QVERIFY(!mDialog->writeDataFile("abc", 3, "/dev/full", true));
-}
-
-void TestConversionDialog::defaultTrendAddress()
-{
-    const AddressRecord word = TV2P7Dlg::defaultTrendAddress(false);
-    QCOMPARE(word.mAddressText, QString("LW0"));
-    QCOMPARE(word.mRegister, QString("LW"));
-    QCOMPARE(int(word.mIsWord), 1);
-    QCOMPARE(int(word.mIsDevice), 0);
-    QCOMPARE(int(word.mDataType), 0);
-    QCOMPARE(word.mNumber, QString("0"));
-    QCOMPARE(word.mLength, 1);
-    QVERIFY(word.mStation.isEmpty());
-
-    const AddressRecord bit = TV2P7Dlg::defaultTrendAddress(true);
-    QCOMPARE(bit.mAddressText, QString("LB0"));
-    QCOMPARE(bit.mRegister, QString("LB"));
-    QCOMPARE(int(bit.mIsWord), 0);
-    QCOMPARE(bit, AddressRecord());
+    mDialog->resetMessages();
+    reportMessage("Lumetra 记录", MessageWarning);
+    auto *table = mDialog->findChild<QTableWidget *>("Table_msgList");
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), QString("Lumetra 记录"));
+    QCOMPARE(table->item(1, 0)->foreground().color(), QColor(170, 85, 0));
+    QVERIFY(context->messages().isEmpty());
 }
 
 static void touch(const QString &path)
@@ -473,16 +388,6 @@ void TestConversionDialog::closeButtonClosesTheDialog()
     QVERIFY(QTest::qWaitForWindowExposed(mDialog));
     QTest::mouseClick(mDialog->findChild<QPushButton *>("Btn_close"), Qt::LeftButton);
     QVERIFY(!mDialog->isVisible());
-}
-
-void TestConversionDialog::downloadFileNames()
-{
-    QCOMPARE(DownloadFileNames::ControlPara, QString("compile/ControlPara.dat"));
-    QCOMPARE(DownloadFileNames::ControlPixel, QString("compile/ControlPixel"));
-    QCOMPARE(DownloadFileNames::UpLoad, QString("compile/upLoad.pjz"));
-    QCOMPARE(FirmwareFileNames::all().size(), 46);
-    for (const QString &name : FirmwareFileNames::all())
-        QVERIFY2(name.startsWith("Firmware/") && name.endsWith(".bin"), qPrintable(name));
 }
 
 QTEST_MAIN(TestConversionDialog)

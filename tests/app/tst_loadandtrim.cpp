@@ -362,16 +362,16 @@ void TestLoadAndTrim::versions()
 
     QVERIFY(load(FixtureBuilder::projectFile(*mDialog, version)));
     QTEST(mDialog->mVersionTag, "tag");
-    QCOMPARE(mDialog->mVersion, version);
-    QCOMPARE(mDialog->mSourceVersion, version);
+    QCOMPARE(mDialog->context().mVersion, version);
+    QCOMPARE(mDialog->context().mSourceVersion, version);
     // A version-101 file has no start-up screen record.
     QCOMPARE(mDialog->mStartupScene != nullptr, version > 101);
     QCOMPARE(mDialog->mMacros.size(), 1);
 
     const QString saved = mFolder->filePath("saved.vq");
     QVERIFY(mDialog->saveProject(saved, 1));
-    QCOMPARE(mDialog->mVersion, versionAfterSave);
-    QCOMPARE(mDialog->mSourceVersion, versionAfterSave);
+    QCOMPARE(mDialog->context().mVersion, versionAfterSave);
+    QCOMPARE(mDialog->context().mSourceVersion, versionAfterSave);
 
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 
 #include "app/pictureconversion.h"
 #include "app/tv2p7dlg.h"
+#include "project/picturepaths.h"
 
 #include <QtTest>
 #include <QImage>
@@ -128,7 +129,7 @@ void TestPictureConversion::smallBitmapIsNeverEnlargedButGrowsOnSecondRequest()
 void TestPictureConversion::missingAndConvertedPaths()
 {
     QVERIFY(mDialog->convertPicture("pics/none.png", QSizeF(10, 10)).isNull());
-    QVERIFY(mDialog->convertPicture(PictureConversion::LostPicture, QSizeF(10, 10)).isNull());
+    QVERIFY(mDialog->convertPicture(PicturePaths::LostPicture, QSizeF(10, 10)).isNull());
     QVERIFY(mDialog->convertPicture(QString(), QSizeF(10, 10)).isNull());
 
     const QString converted = mDialog->convertPicture(writeImage("pics/a.png", 8, 8), QSizeF(10, 10));
@@ -265,8 +266,8 @@ void TestPictureConversion::resolvePicturePath_data()
     QTest::addColumn<int>("lookKind");
     QTest::addColumn<QString>("expected");
 
-    const QString on = PictureConversion::SwitchOnPicture;
-    const QString lost = PictureConversion::LostPicture;
+    const QString on = PicturePaths::SwitchOnPicture;
+    const QString lost = PicturePaths::LostPicture;
 
     QTest::newRow("picture folder, found") << QStringList{"Picture/Line1/tank.png"} << "Picture/Line1/tank.png" << 0
                                            << "Picture/Line1/tank.png";
@@ -304,7 +305,7 @@ void TestPictureConversion::resolvePicturePath()
         writeImage(file, 2, 2);
     path.replace("@", current);
     expected.replace("@", current);
-    QCOMPARE(mDialog->resolvePicturePath(path, lookKind), expected);
+    QCOMPARE(::resolvePicturePath(path, lookKind), expected);
 }
 
 QTEST_MAIN(TestPictureConversion)

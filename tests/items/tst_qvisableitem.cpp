@@ -1,12 +1,11 @@
 #include "support/handbytes.h"
 #include "support/testitems.h"
 
-#include "app/tv2p7dlg.h"
 #include "items/permissionsettings.h"
 #include "items/qvisableitem.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 
-#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -35,15 +34,6 @@ QByteArray savedControl(QVisableItem &control)
     return bytes;
 }
 
-int rowsWith(TV2P7Dlg &dialog, const QString &text)
-{
-    auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-    int rows = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows += table->item(row, 0) && table->item(row, 0)->text() == text ? 1 : 0;
-    return rows;
-}
-
 } // namespace
 
 class TestQVisableItem : public QObject
@@ -63,7 +53,7 @@ private slots:
 
     void notifyRuleAcrossTwoSaves_data();
     void notifyRuleAcrossTwoSaves();
-    void noRuleWithoutDialog();
+    void noRuleWithoutContext();
 
     void addressListFollowsModes();
     void addressLabelsFollowInterfaceLanguage();
@@ -224,9 +214,8 @@ void TestQVisableItem::notifyRuleAcrossTwoSaves()
     QFETCH(bool, notifyEnabled);
     QFETCH(bool, changesOnSecondSave);
     QFETCH(int, rows);
-    TV2P7Dlg dialog;
-    dialog.resetMessages();
-    dialog.mVersion = version;
+    ConversionContext context;
+    context.mVersion = version;
 
     QVisableItem control;
     control.mPermissions.notifyEnabled = notifyEnabled;
@@ -241,20 +230,19 @@ void TestQVisableItem::notifyRuleAcrossTwoSaves()
         converted.notifyAddress = AddressRecord();
     }
     const QByteArray group = emptyGroup();
+    QList<MessageRow> expectedRows; // a removal: an error row
+    for (int row = 0; row < rows; ++row)
+        expectedRows << MessageRow(NotifyRow, MessageError);
 
     QCOMPARE(savedControl(control), group + savedBlock(asRead));
-    QCOMPARE(rowsWith(dialog, NotifyRow), rows);
-    if (rows > 0) { // a removal: red text
-        auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-        QCOMPARE(table->item(table->rowCount() - 1, 0)->foreground().color(), QColor(255, 0, 0));
-    }
+    QCOMPARE(context.messages(), expectedRows);
     QCOMPARE(savedControl(control), group + savedBlock(converted));
-    QCOMPARE(rowsWith(dialog, NotifyRow), rows);
+    QCOMPARE(context.messages(), expectedRows);
 }
 
-void TestQVisableItem::noRuleWithoutDialog()
+void TestQVisableItem::noRuleWithoutContext()
 {
-    QVERIFY(!gMainDlg);
+    QVERIFY(!ConversionContext::current());
     QVisableItem control;
     control.mPermissions.notifyEnabled = true;
     savedControl(control);

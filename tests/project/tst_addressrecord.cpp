@@ -1,7 +1,7 @@
 #include "support/handbytes.h"
 
-#include "app/tv2p7dlg.h"
 #include "project/addressrecord.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 
 #include <QtTest>
@@ -21,6 +21,7 @@ private slots:
     void composeAddressText();
     void composeKeepsNamesThatStandForAddresses();
     void truncatedRecordSetsStreamStatus();
+    void defaultTrendAddress();
 };
 
 static QByteArray written(const AddressRecord &address)
@@ -181,8 +182,8 @@ void TestAddressRecord::composeAddressText()
 
 void TestAddressRecord::composeKeepsNamesThatStandForAddresses()
 {
-    TV2P7Dlg dialog;
-    dialog.mAddressNames.insert("Motor_Speed", "LW3");
+    ConversionContext context;
+    context.mAddressNames.insert("Motor_Speed", "LW3");
     AddressRecord address;
     address.mAddressText = "motor_speed";
     address.mRegister = "LW";
@@ -198,6 +199,25 @@ void TestAddressRecord::truncatedRecordSetsStreamStatus()
     AddressRecord address;
     stream >> address;
     QCOMPARE(stream.status(), QDataStream::ReadPastEnd);
+}
+
+void TestAddressRecord::defaultTrendAddress()
+{
+    const AddressRecord word = ::defaultTrendAddress(false);
+    QCOMPARE(word.mAddressText, QString("LW0"));
+    QCOMPARE(word.mRegister, QString("LW"));
+    QCOMPARE(int(word.mIsWord), 1);
+    QCOMPARE(int(word.mIsDevice), 0);
+    QCOMPARE(int(word.mDataType), 0);
+    QCOMPARE(word.mNumber, QString("0"));
+    QCOMPARE(word.mLength, 1);
+    QVERIFY(word.mStation.isEmpty());
+
+    const AddressRecord bit = ::defaultTrendAddress(true);
+    QCOMPARE(bit.mAddressText, QString("LB0"));
+    QCOMPARE(bit.mRegister, QString("LB"));
+    QCOMPARE(int(bit.mIsWord), 0);
+    QCOMPARE(bit, AddressRecord());
 }
 
 QTEST_MAIN(TestAddressRecord)

@@ -1,11 +1,9 @@
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/macrorecord.h"
 #include "project/streamio.h"
 
-#include "support/dialogtesting.h"
 #include "support/handbytes.h"
 
-#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -166,8 +164,7 @@ void TestMacroRecord::variablesAreCappedAtTen()
     QFETCH(int, stored);
     QFETCH(int, kept);
     QFETCH(bool, warned);
-    TV2P7Dlg dialog;
-    dialog.resetMessages();
+    ConversionContext context;
 
     HandBytes bytes = macroBytes("a", "Mix", stored);
     bytes.raw(macroBytes("b", "Next", 1).bytes());
@@ -184,15 +181,11 @@ void TestMacroRecord::variablesAreCappedAtTen()
     QCOMPARE(second.mName, QString("Next"));
     QCOMPARE(second.mVariables.size(), 1);
 
-    const QStringList rows = messageTexts(dialog);
-    QStringList expectedRows{"开始转换..."};
+    QList<MessageRow> expectedRows;
     if (warned)
-        expectedRows << "Lumetra 宏指令编辑器每条宏指令最多支持10个变量，删除[Mix]多余变量，只保留前10个变量";
-    QCOMPARE(rows, expectedRows);
-    if (warned) {
-        auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
-        QCOMPARE(table->item(1, 0)->foreground().color(), QColor(170, 85, 0));
-    }
+        expectedRows << MessageRow("Lumetra 宏指令编辑器每条宏指令最多支持10个变量，删除[Mix]多余变量，只保留前10个变量",
+                                   MessageWarning);
+    QCOMPARE(context.messages(), expectedRows);
 }
 
 void TestMacroRecord::hostileVariableCountMarksCorrupt_data()

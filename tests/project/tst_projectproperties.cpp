@@ -1,4 +1,4 @@
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
 
@@ -151,7 +151,7 @@ private slots:
     void hostileCountsMarkCorrupt();
 
 private:
-    TV2P7Dlg *mDialog = nullptr;
+    ConversionContext *mContext = nullptr;
 };
 
 void TestProjectProperties::initTestCase()
@@ -160,12 +160,12 @@ void TestProjectProperties::initTestCase()
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "PjzToLpx", "converter");
     settings.setValue("ProjectProperties/defaultUserPassword3", "4321");
     settings.sync();
-    mDialog = new TV2P7Dlg;
+    mContext = new ConversionContext;
 }
 
 void TestProjectProperties::cleanupTestCase()
 {
-    delete mDialog;
+    delete mContext;
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "PjzToLpx", "converter");
     settings.clear();
 }
@@ -186,7 +186,7 @@ void TestProjectProperties::newRecordHasStartValues()
 
 void TestProjectProperties::defaultRecordMatchesHandBytes()
 {
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
     const ProjectProperties fresh;
     QCOMPARE(written(fresh), defaultBlock().bytes());
 
@@ -201,7 +201,7 @@ void TestProjectProperties::defaultRecordMatchesHandBytes()
 
 void TestProjectProperties::filledRecordMatchesHandBytes()
 {
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
     HandBytes bytes;
     bytes.i8(-5).text("BNQ035").text("note").i32(2);
     for (int i = 0; i < 9; ++i)
@@ -322,7 +322,7 @@ void TestProjectProperties::cappedListsKeepStep()
     QFETCH(int, list);
     QFETCH(int, stored);
     QFETCH(int, kept);
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
 
     // A record holding the full list writes its full size and the capped
     // entries only.
@@ -381,7 +381,7 @@ void TestProjectProperties::globalMacroFlagFollowsVersion()
 {
     QFETCH(int, version);
     QFETCH(bool, flag);
-    mDialog->mVersion = version;
+    mContext->mVersion = version;
     BlockShape shape;
     shape.globalCount = 2;
     shape.globalWritten = 2;
@@ -405,7 +405,7 @@ void TestProjectProperties::startupPictureFollowsVersion()
 {
     QFETCH(int, version);
     QFETCH(bool, present);
-    mDialog->mVersion = version;
+    mContext->mVersion = version;
     BlockShape shape;
     shape.withStartupPicture = present;
 
@@ -446,7 +446,7 @@ void TestProjectProperties::startupPictureFollowsVersion()
 
 void TestProjectProperties::languagesAreNotCapped()
 {
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
     BlockShape shape;
     shape.languages = QStringList();
     for (int i = 0; i < 9; ++i)
@@ -459,7 +459,7 @@ void TestProjectProperties::languagesAreNotCapped()
 
 void TestProjectProperties::trailingTagsAreNeverSaved()
 {
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
     ProjectProperties properties;
     AddressTag tag;
     tag.mName = "from the trailing table";
@@ -483,7 +483,7 @@ void TestProjectProperties::hostileCountsMarkCorrupt()
 {
     QFETCH(int, list);
     QFETCH(int, count);
-    mDialog->mVersion = 114;
+    mContext->mVersion = 114;
 
     // Build the block with a marker in place of the count, then put the
     // hostile count there.

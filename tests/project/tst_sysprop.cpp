@@ -3,7 +3,7 @@
 
 #include "support/handbytes.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 #include "project/sysprop.h"
 
@@ -20,8 +20,8 @@ const QStringList BuiltInPasswords = {"8302", "9147", "9375", "9263", "9581", "8
 
 void setVersion(int version)
 {
-    gMainDlg->mVersion = version;
-    gMainDlg->mSourceVersion = version;
+    ConversionContext::current()->mVersion = version;
+    ConversionContext::current()->mSourceVersion = version;
 }
 
 void expectProtectMessage(int count)
@@ -251,13 +251,13 @@ private slots:
     void damagedBlock();
 
 private:
-    std::unique_ptr<TV2P7Dlg> mDialog;
+    std::unique_ptr<ConversionContext> mContext;
 };
 
 void TestSysProp::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    mDialog.reset(new TV2P7Dlg);
+    mContext.reset(new ConversionContext);
 }
 
 void TestSysProp::cleanup()

@@ -3,7 +3,7 @@
 
 #include "support/handbytes.h"
 
-#include "app/tv2p7dlg.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "project/colorsizerecord.h"
@@ -19,8 +19,8 @@ const QString Unused = QStringLiteral("未使用");
 
 void setVersion(int version)
 {
-    gMainDlg->mVersion = version;
-    gMainDlg->mSourceVersion = version;
+    ConversionContext::current()->mVersion = version;
+    ConversionContext::current()->mSourceVersion = version;
 }
 
 template <typename Record>
@@ -126,13 +126,13 @@ private slots:
     void damagedCounts();
 
 private:
-    std::unique_ptr<TV2P7Dlg> mDialog;
+    std::unique_ptr<ConversionContext> mContext;
 };
 
 void TestSysPropRecords::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    mDialog.reset(new TV2P7Dlg);
+    mContext.reset(new ConversionContext);
 }
 
 void TestSysPropRecords::cleanup()

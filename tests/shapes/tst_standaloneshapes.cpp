@@ -1,27 +1,25 @@
 #include "shapebytes.h"
 
-#include "app/tv2p7dlg.h"
 #include "items/arrowhead.h"
 #include "items/childitemregistry.h"
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
+#include "project/conversioncontext.h"
 #include "project/streamio.h"
+#include "screens/zeldrawscene.h"
 #include "shapes/qarcbasicitem.h"
 #include "shapes/qelipsebasicitem.h"
 #include "shapes/qfoldlinebasicitem.h"
 #include "shapes/qfreelinebasicitem.h"
 #include "shapes/qlinebasicitem.h"
 #include "shapes/qlinecirclebasicitem.h"
-#include "shapes/qpolygonbasicitem.h"
-#include "shapes/qroundedrectbasic.h"
-
-#include <QPen>
-#include <QTableWidget>
-#include "screens/zeldrawscene.h"
 #include "shapes/qpixmapitem.h"
+#include "shapes/qpolygonbasicitem.h"
 #include "shapes/qrectbasicitem.h"
+#include "shapes/qroundedrectbasic.h"
 #include "shapes/qsimpletextitem.h"
 
+#include <QPen>
 #include <QtTest>
 #include <memory>
 
@@ -296,8 +294,8 @@ void TestStandaloneShapes::everyTwinAddsBlockToItsShapeRecord()
 
 void TestStandaloneShapes::notificationKeptOverTwoSaves()
 {
-    TV2P7Dlg dialog;
-    dialog.mVersion = 114;
+    ConversionContext context;
+    context.mVersion = 114;
     QLineBasicItem line;
     line.mPermissions.notifyEnabled = true;
     line.mPermissions.notifyMode = 1;
@@ -308,7 +306,7 @@ void TestStandaloneShapes::notificationKeptOverTwoSaves()
     std::unique_ptr<QGraphicsItem> read(readInStep(QLineBasicItem::Type, second));
     QVERIFY(read);
     QVERIFY(static_cast<QLineBasicItem *>(read.get())->mPermissions.notifyEnabled);
-    QCOMPARE(dialog.findChild<QTableWidget *>("Table_msgList")->rowCount(), 0);
+    QVERIFY(context.messages().isEmpty());
 }
 
 void TestStandaloneShapes::writeReadWrite_data()

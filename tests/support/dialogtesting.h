@@ -1,18 +1,17 @@
 #ifndef DIALOGTESTING_H
 #define DIALOGTESTING_H
 
+#include "project/conversioncontext.h"
+
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 class TV2P7Dlg;
 
-// A message row of the conversion dialog: its text and its MessageLevel, as
-// told by the row's colours.
-using MessageRow = QPair<QString, int>;
-
+// The message rows of the conversion dialog, their levels told by the rows'
+// colours.
 QList<MessageRow> messageRows(TV2P7Dlg &dialog);
 QStringList messageTexts(TV2P7Dlg &dialog);
 

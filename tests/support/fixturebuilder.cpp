@@ -145,17 +145,17 @@ ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type, const QString &number, const
 
 QByteArray projectFile(TV2P7Dlg &dialog, int version)
 {
-    const int savedVersion = dialog.mVersion;
-    const int savedSourceVersion = dialog.mSourceVersion;
-    dialog.mVersion = version;
-    dialog.mSourceVersion = version;
+    const int savedVersion = dialog.context().mVersion;
+    const int savedSourceVersion = dialog.context().mSourceVersion;
+    dialog.context().mVersion = version;
+    dialog.context().mSourceVersion = version;
 
     QByteArray bytes;
     ProjectStream stream(&bytes, QIODevice::WriteOnly);
     dialog.writeProjectFields(stream, version, 1);
 
-    dialog.mVersion = savedVersion;
-    dialog.mSourceVersion = savedSourceVersion;
+    dialog.context().mVersion = savedVersion;
+    dialog.context().mSourceVersion = savedSourceVersion;
     return bytes;
 }
 

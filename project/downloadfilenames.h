@@ -27,6 +27,10 @@ inline const QString SimMessage = QStringLiteral("compile/SimMessage.dat");
 inline const QString UpLoad = QStringLiteral("compile/upLoad.pjz");
 } // namespace DownloadFileNames
 
+// Writes length bytes of data to path, replacing the file (truncate) or
+// appending to it; false when not all of it was written.
+bool writeDataFile(const char *data, int length, const QString &path, bool truncate);
+
 // Panel firmware files, one per panel model: "Firmware/<model>.bin".
 namespace FirmwareFileNames {
 const QStringList &all();

@@ -1,5 +1,18 @@
 #include "downloadfilenames.h"
 
+#include <QFile>
+
+bool writeDataFile(const char *data, int length, const QString &path, bool truncate)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!file.open(mode))
+        return false;
+    const bool written = length >= 0 && file.write(data, length) == length && file.flush();
+    file.close();
+    return written;
+}
+
 namespace FirmwareFileNames {
 
 // The panel range: four display sizes of the small series and the larger

@@ -1,0 +1,50 @@
+#include "conversioncontext.h"
+
+namespace {
+
+// The newest context; each one links to the one made before it.
+ConversionContext *gCurrent = nullptr;
+
+} // namespace
+
+bool gEnglishUi = false;
+
+ConversionContext::ConversionContext()
+    : mPrevious(gCurrent)
+{
+    gCurrent = this;
+}
+
+ConversionContext::~ConversionContext()
+{
+    if (gCurrent == this) {
+        gCurrent = mPrevious;
+        return;
+    }
+    // Destroyed before a context made after it: unlink it from the chain.
+    for (ConversionContext *later = gCurrent; later; later = later->mPrevious) {
+        if (later->mPrevious == this) {
+            later->mPrevious = mPrevious;
+            return;
+        }
+    }
+}
+
+ConversionContext *ConversionContext::current()
+{
+    return gCurrent;
+}
+
+void ConversionContext::addMessage(const QString &text, int level)
+{
+    if (mSink)
+        mSink->addMessage(text, level);
+    else
+        mMessages.append(MessageRow(text, level));
+}
+
+void reportMessage(const QString &text, int level)
+{
+    if (ConversionContext *context = ConversionContext::current())
+        context->addMessage(text, level);
+}

@@ -1,0 +1,84 @@
+#ifndef CONVERSIONCONTEXT_H
+#define CONVERSIONCONTEXT_H
+
+#include "project/dataversion.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+class ProjectProperties;
+class sysProp;
+
+// Level of a message row.
+enum MessageLevel {
+    MessageInfo = 0,
+    MessageWarning = 1, // a value limited or adjusted
+    MessageError = 2    // a feature removed, or the conversion failed
+};
+
+// A message row: its text and its MessageLevel.
+using MessageRow = QPair<QString, int>;
+
+// Where the rows of a conversion go (the dialog's message table).
+class MessageSink
+{
+public:
+    virtual void addMessage(const QString &text, int level) = 0;
+
+protected:
+    ~MessageSink() = default;
+};
+
+// What records, items and screens ask of the conversion they are read or
+// written in: the data version, the message rows, and the parts of the
+// project they consult.
+//
+// The context made last is the current one, until it is destroyed; records
+// reach it through current(). The conversion dialog owns one; code without a
+// dialog (record tests, fuzzers) makes its own, which keeps its rows.
+class ConversionContext
+{
+public:
+    ConversionContext();
+    ~ConversionContext();
+    ConversionContext(const ConversionContext &) = delete;
+    ConversionContext &operator=(const ConversionContext &) = delete;
+
+    // The current context, or null when nothing is being converted.
+    static ConversionContext *current();
+
+    // Rows go to the sink when one is set, otherwise into messages().
+    void setMessageSink(MessageSink *sink) { mSink = sink; }
+    void addMessage(const QString &text, int level);
+    const QList<MessageRow> &messages() const { return mMessages; }
+    void clearMessages() { mMessages.clear(); }
+
+    // The data version the records follow, and the version the project was
+    // read at (for upgrades of old data).
+    int mVersion = DataVersion::Saved;
+    int mSourceVersion = DataVersion::Saved;
+
+    // The project being converted; null until its owner sets them.
+    const ProjectProperties *mProjectProperties = nullptr;
+    const sysProp *mSysProp = nullptr;
+
+    // Names that stand for addresses; address texts equal to one are kept as
+    // they are when an address is recomposed. Nothing fills it yet.
+    QMap<QString, QString> mAddressNames;
+
+private:
+    MessageSink *mSink = nullptr;
+    QList<MessageRow> mMessages;
+    ConversionContext *mPrevious = nullptr;
+};
+
+// Adds a row to the current context; without one the row goes nowhere.
+void reportMessage(const QString &text, int level);
+
+// The interface language of the texts items show and add: false Chinese,
+// true English. The conversion dialog clears it; nothing sets it.
+extern bool gEnglishUi;
+
+#endif // CONVERSIONCONTEXT_H
