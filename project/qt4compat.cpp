@@ -1,5 +1,7 @@
 #include "qt4compat.h"
 
+#include <cmath>
+
 namespace Qt4 {
 
 QPen defaultPen()
@@ -33,9 +35,20 @@ void fixStretch(QFont &font)
     font.setStretch(100);
 }
 
+namespace {
+
+int roundedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return qRound(qBound(-double(MaxRoundedComponent), value, double(MaxRoundedComponent)));
+}
+
+} // namespace
+
 QRect roundedRect(const QRectF &rect)
 {
-    return QRect(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height()));
+    return QRect(roundedInt(rect.x()), roundedInt(rect.y()), roundedInt(rect.width()), roundedInt(rect.height()));
 }
 
 QColor clampedColor(int red, int green, int blue, int alpha)

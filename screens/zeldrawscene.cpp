@@ -5,6 +5,7 @@
 #include "items/qvisableitem.h"
 #include "project/conversioncontext.h"
 #include "project/projectproperties.h"
+#include "project/qt4compat.h"
 #include "shapes/fillpattern.h"
 
 #include <QGraphicsItemGroup>
@@ -233,8 +234,7 @@ void ZelDrawScene::drawBackground(QPainter *painter, const QRectF &)
         return;
     }
     painter->drawRects(&mSceneRect, 1);
-    const QRect target(qRound(mSceneRect.x()), qRound(mSceneRect.y()), qRound(mSceneRect.width()),
-                       qRound(mSceneRect.height()));
+    const QRect target = Qt4::roundedRect(mSceneRect);
     painter->drawImage(target, mBackImage, QRect(0, 0, mBackImage.width(), mBackImage.height()), Qt::AutoColor);
     QGraphicsScene::drawBackground(painter, mSceneRect);
 }

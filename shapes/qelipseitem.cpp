@@ -9,6 +9,8 @@
 
 #include <QPen>
 
+#include <limits>
+
 namespace SC = ShapeConventions;
 
 QElipseItem::QElipseItem()
@@ -80,24 +82,42 @@ void QElipseItem::setRotation(double degrees)
     setTransform(SC::rotationAbout(rect(), degrees));
 }
 
+namespace {
+
+constexpr int SixteenthsPerDegree = 16;
+
+bool fitsInSixteenths(int degrees)
+{
+    return degrees >= std::numeric_limits<int>::min() / SixteenthsPerDegree
+        && degrees <= std::numeric_limits<int>::max() / SixteenthsPerDegree;
+}
+
+} // namespace
+
 void QElipseItem::setStartAngle(int degrees)
 {
-    QGraphicsEllipseItem::setStartAngle(degrees * 16);
+    const bool fits = fitsInSixteenths(degrees);
+    mUnshownStartAngle = fits ? std::nullopt : std::optional<int>(degrees);
+    // A start angle repeats every full turn.
+    QGraphicsEllipseItem::setStartAngle((fits ? degrees : degrees % 360) * SixteenthsPerDegree);
 }
 
 void QElipseItem::setSpanAngle(int degrees)
 {
-    QGraphicsEllipseItem::setSpanAngle(degrees * 16);
+    const bool fits = fitsInSixteenths(degrees);
+    mUnshownSpanAngle = fits ? std::nullopt : std::optional<int>(degrees);
+    // Any span beyond a full turn draws the whole ellipse.
+    QGraphicsEllipseItem::setSpanAngle((fits ? degrees : qBound(-360, degrees, 360)) * SixteenthsPerDegree);
 }
 
 int QElipseItem::startAngle() const
 {
-    return QGraphicsEllipseItem::startAngle() / 16;
+    return mUnshownStartAngle.value_or(QGraphicsEllipseItem::startAngle() / SixteenthsPerDegree);
 }
 
 int QElipseItem::spanAngle() const
 {
-    return QGraphicsEllipseItem::spanAngle() / 16;
+    return mUnshownSpanAngle.value_or(QGraphicsEllipseItem::spanAngle() / SixteenthsPerDegree);
 }
 
 void QElipseItem::setAuxInt(int value)

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The filled ellipse, circle or pie sector of a screen (the class name is
 // spelled so in the project file's world). Besides the common fill patterns
 // it has the ring fill, code 27, transparent inside mRingRatio of the radius.
@@ -32,7 +34,9 @@ public:
     double rotation() const { return mRotation; }
     void compile(int, int, int) {}
 
-    // Angles in whole degrees (Qt keeps sixteenths).
+    // Angles in whole degrees. Qt keeps sixteenths in an int: an angle whose
+    // sixteenths do not fit is shown as an equal-looking one and answered as
+    // it was set, so a record writes back what it read.
     void setStartAngle(int degrees);
     void setSpanAngle(int degrees);
     int startAngle() const;
@@ -58,6 +62,9 @@ public:
 
 private:
     void initialise();
+
+    std::optional<int> mUnshownStartAngle;
+    std::optional<int> mUnshownSpanAngle;
     void applyPattern() override;
 };
 

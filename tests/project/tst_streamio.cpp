@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QByteArray pngBytes(int width, int height)
@@ -300,6 +302,13 @@ void TestStreamIO::qt4Defaults()
     QCOMPARE(Qt4::font("宋体", 9).stretch(), 100);
     QCOMPARE(Qt4::roundedRect(QRectF(0.5, 0.5, 1.5, 1.4)), QRect(1, 1, 2, 1));
     QCOMPARE(Qt4::roundedRect(QRectF(-0.5, 2.6, 10.5, 0.49)), QRect(0, 3, 11, 0));
+    // A rectangle read from a file may lie beyond int: held within ±2^30.
+    const QRect far = Qt4::roundedRect(QRectF(1e300, -1e300, qQNaN(), 3e9));
+    QCOMPARE(far.x(), 1 << 30);
+    QCOMPARE(far.y(), -(1 << 30));
+    QCOMPARE(far.width(), 0);
+    QCOMPARE(far.height(), 1 << 30);
+    QCOMPARE(Qt4::roundedRect(QRectF(3e9, 0, 3e9, 1)).right(), std::numeric_limits<int>::max());
     QCOMPARE(Qt4::clampedColor(300, -5, 128), QColor(255, 0, 128));
 }
 

@@ -12,12 +12,14 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 
-// An ellipse record; the two string lists and the ring ratio vary.
-HandBytes ellipseRecord(const QStringList &firstList, const QStringList &secondList, double ringRatio)
+// An ellipse record; the two string lists, the ring ratio and the angles vary.
+HandBytes ellipseRecord(const QStringList &firstList, const QStringList &secondList, double ringRatio,
+                        qint32 spanAngle = 90, qint32 startAngle = 45)
 {
     HandBytes bytes;
     bytes.rgbColor(10, 20, 30).i32(3);
@@ -25,7 +27,7 @@ HandBytes ellipseRecord(const QStringList &firstList, const QStringList &secondL
     pointBytes(bytes, 110, 60);
     bytes.text("mFace").i32(7).i32(27).i32(2).f64(30);
     bytes.rgbColor(200, 0, 0).rgbColor(0, 0, 200);
-    bytes.i32(90).i32(45).texts(firstList);
+    bytes.i32(spanAngle).i32(startAngle).texts(firstList);
     pointBytes(bytes, 5, 6);
     bytes.flag(false).i32(12).texts(secondList).f64(ringRatio).i32(42);
     return bytes;
@@ -63,6 +65,8 @@ private slots:
     void ellipsePattern_data();
     void ellipsePattern();
     void ellipseAngles();
+    void ellipseExtremeAnglesWrittenBack_data();
+    void ellipseExtremeAnglesWrittenBack();
     void ellipseCopy();
 
     void lineDefaultRecord();
@@ -165,6 +169,45 @@ void TestEllipseLine::ellipseAngles()
     QCOMPARE(ellipse.QGraphicsEllipseItem::startAngle(), 720);
     ellipse.QGraphicsEllipseItem::setStartAngle(-8);
     QCOMPARE(ellipse.startAngle(), 0);
+}
+
+void TestEllipseLine::ellipseExtremeAnglesWrittenBack_data()
+{
+    QTest::addColumn<qint32>("angle");
+    QTest::addColumn<int>("shownStart"); // Qt's sixteenths
+    QTest::addColumn<int>("shownSpan");
+    QTest::newRow("0") << 0 << 0 << 0;
+    QTest::newRow("360") << 360 << 360 * 16 << 360 * 16;
+    QTest::newRow("-1") << -1 << -16 << -16;
+    QTest::newRow("largest that fits") << (1 << 27) - 1 << ((1 << 27) - 1) * 16 << ((1 << 27) - 1) * 16;
+    QTest::newRow("2^27") << (1 << 27) << (1 << 27) % 360 * 16 << 360 * 16;
+    QTest::newRow("-2^27 - 1") << -(1 << 27) - 1 << (-(1 << 27) - 1) % 360 * 16 << -360 * 16;
+    QTest::newRow("-2^31") << std::numeric_limits<qint32>::min() << std::numeric_limits<qint32>::min() % 360 * 16
+                           << -360 * 16;
+    QTest::newRow("2^31 - 1") << std::numeric_limits<qint32>::max() << std::numeric_limits<qint32>::max() % 360 * 16
+                              << 360 * 16;
+}
+
+// Both angles hold the value; an angle Qt cannot hold in sixteenths is shown
+// as an equal-looking one and still written back as read.
+void TestEllipseLine::ellipseExtremeAnglesWrittenBack()
+{
+    QFETCH(qint32, angle);
+    QFETCH(int, shownStart);
+    QFETCH(int, shownSpan);
+    const QByteArray record = ellipseRecord({"a"}, {"b"}, 0.5, angle, angle);
+    QElipseItem ellipse;
+    QVERIFY(readInStep(ellipse, record, loadElipseItem));
+    QCOMPARE(ellipse.startAngle(), int(angle));
+    QCOMPARE(ellipse.spanAngle(), int(angle));
+    QCOMPARE(ellipse.QGraphicsEllipseItem::startAngle(), shownStart);
+    QCOMPARE(ellipse.QGraphicsEllipseItem::spanAngle(), shownSpan);
+    QCOMPARE(written(ellipse, saveElipseItem), ellipseRecord({"b"}, {"b"}, 0.5, angle, angle).bytes());
+
+    // A later angle that fits replaces the kept one.
+    ellipse.setStartAngle(30);
+    QCOMPARE(ellipse.startAngle(), 30);
+    QCOMPARE(ellipse.QGraphicsEllipseItem::startAngle(), 480);
 }
 
 void TestEllipseLine::ellipseCopy()

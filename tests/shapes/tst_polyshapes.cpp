@@ -13,6 +13,7 @@
 #include "support/recordtesting.h"
 
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -52,13 +53,15 @@ HandBytes openLineRecord(int lineWidth, int lineType, int arrowType, int lineEnd
 }
 
 // An arc record whose stored path and colours vary; rect (0, 0, 200, 100),
-// start 0 and span 0, so the path it is shown with is its first radius.
-HandBytes arcRecord(const QVector<PathElement> &path, int penWidth, int backAlpha, int pattern)
+// by default start 0 and span 0, so the path it is shown with is its first
+// radius.
+HandBytes arcRecord(const QVector<PathElement> &path, int penWidth, int backAlpha, int pattern,
+                    double startAngle = 0, double spanAngle = 0)
 {
     HandBytes bytes;
     pathBytes(bytes, path);
     rectBytes(bytes, 0, 0, 200, 100);
-    bytes.f64(0).f64(0).rgbColor(255, 0, 0).i32(penWidth);
+    bytes.f64(startAngle).f64(spanAngle).rgbColor(255, 0, 0).i32(penWidth);
     bytes.rgbColor(0, 255, 0, backAlpha).rgbColor(0, 0, 255).i32(pattern);
     pointBytes(bytes, 8, 9);
     return bytes.i32(3).i32(255).text("mArc").flag(true).i32(2).texts({"q"}).i32(31);
@@ -96,6 +99,8 @@ private slots:
 
     void arcDefaultRecord();
     void arcRecordRebuildsPath();
+    void arcExtremeAnglesWrittenBack_data();
+    void arcExtremeAnglesWrittenBack();
     void arcHandles();
     void filledPatternOutsideTable_data();
     void filledPatternOutsideTable();
@@ -368,6 +373,40 @@ void TestPolyShapes::arcRecordRebuildsPath()
     QCOMPARE(arc.pos(), QPointF(8, 9));
     QCOMPARE(arc.mItemId, 31);
     QCOMPARE(written(arc, saveArcItem), arcRecord({moveTo(100, 50), lineTo(200, 50)}, 0, 255, 2).bytes());
+}
+
+void TestPolyShapes::arcExtremeAnglesWrittenBack_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("360") << 360.0;
+    QTest::newRow("-1") << -1.0;
+    QTest::newRow("2^27") << double(1 << 27);
+    QTest::newRow("-2^31") << double(std::numeric_limits<qint32>::min());
+    QTest::newRow("1e300") << 1e300;
+}
+
+// The arc keeps its angles as read; only the path before them is rebuilt from
+// rect and angles, so everything after the path is written back unchanged.
+void TestPolyShapes::arcExtremeAnglesWrittenBack()
+{
+    QFETCH(double, angle);
+    const QByteArray record = arcRecord({moveTo(0, 0), lineTo(1, 1)}, 2, 255, 2, angle, angle);
+    QArcItem arc;
+    QVERIFY(readInStep(arc, record, loadArcItem));
+    QCOMPARE(arc.startAngle(), angle);
+    QCOMPARE(arc.spanAngle(), angle);
+
+    QByteArray shownPath;
+    {
+        ProjectStream out(&shownPath, QIODevice::WriteOnly);
+        out << arc.path();
+    }
+    HandBytes storedPath;
+    pathBytes(storedPath, {moveTo(0, 0), lineTo(1, 1)});
+    const QByteArray writtenRecord = written(arc, saveArcItem);
+    QVERIFY(writtenRecord.startsWith(shownPath));
+    QCOMPARE(writtenRecord.mid(shownPath.size()), record.mid(storedPath.bytes().size()));
 }
 
 void TestPolyShapes::arcHandles()
