@@ -1,7 +1,7 @@
 #include "archivecontainer.h"
 
+#include "app/conversionproject.h"
 #include "project/picturepaths.h"
-#include "app/tv2p7dlg.h"
 #include "project/projectinfo.h"
 #include "project/streamio.h"
 
@@ -93,7 +93,7 @@ void writePicture(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-void TV2P7Dlg::writeProjectBlock(const QString &projectFilePath, QDataStream &stream)
+void ConversionProject::writeProjectBlock(const QString &projectFilePath, QDataStream &stream)
 {
     QByteArray projectBytes;
     if (readWholeFile(projectFilePath, projectBytes))
@@ -103,7 +103,7 @@ void TV2P7Dlg::writeProjectBlock(const QString &projectFilePath, QDataStream &st
     stream << ArchiveContainer::EndMarker;
 }
 
-void TV2P7Dlg::writePictureBlock(const QStringList &picturePaths, QDataStream &stream)
+void ConversionProject::writePictureBlock(const QStringList &picturePaths, QDataStream &stream)
 {
     const QString projectName = mProjectInfo ? mProjectInfo->mProjectName : QString();
     stream << ArchiveContainer::PictureFolderPrefix + projectName;
@@ -120,7 +120,7 @@ void TV2P7Dlg::writePictureBlock(const QStringList &picturePaths, QDataStream &s
     }
 }
 
-bool TV2P7Dlg::unpackArchive(const QString &sourcePath, const QString &workFilePath)
+bool ConversionProject::unpackArchive(const QString &sourcePath, const QString &workFilePath)
 {
     QByteArray archive;
     if (!readWholeFile(sourcePath, archive))
@@ -136,7 +136,7 @@ bool TV2P7Dlg::unpackArchive(const QString &sourcePath, const QString &workFileP
     return projectWritten;
 }
 
-bool TV2P7Dlg::readProjectBlock(const QString &workFilePath, QDataStream &stream)
+bool ConversionProject::readProjectBlock(const QString &workFilePath, QDataStream &stream)
 {
     // Any non-empty begin marker announces the project bytes.
     QString beginMarker;
@@ -155,7 +155,7 @@ bool TV2P7Dlg::readProjectBlock(const QString &workFilePath, QDataStream &stream
     return written;
 }
 
-void TV2P7Dlg::readPictureBlock(QDataStream &stream)
+void ConversionProject::readPictureBlock(QDataStream &stream)
 {
     QString folder;
     stream >> folder;

@@ -3,7 +3,7 @@
 // top-level items.
 
 #include "controlremoval.h"
-#include "tv2p7dlg.h"
+#include "conversionproject.h"
 
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
@@ -110,8 +110,8 @@ bool unsupportedControl(int kind, int switchKind, int function, int functionPara
 {
     for (const ControlRow &row : UnsupportedControls) {
         if (rowMatches(row, kind, switchKind, function, functionParam)) {
-            control->rowPrefix = TV2P7Dlg::tr(row.rowPrefix);
-            control->displayName = TV2P7Dlg::tr(row.displayName);
+            control->rowPrefix = ConversionProject::tr(row.rowPrefix);
+            control->displayName = ConversionProject::tr(row.displayName);
             return true;
         }
     }
@@ -132,7 +132,7 @@ bool unsupportedControl(QItemGroup *group, UnsupportedControl *control)
 
 } // namespace ControlRemoval
 
-void TV2P7Dlg::removeUnsupportedControls()
+void ConversionProject::removeUnsupportedControls()
 {
     for (ZelDrawScene *scene : qAsConst(mScenes)) {
         const QString location = quint8(scene->mScreenType) == 0 ? tr("画面：") : tr("窗口：");
@@ -157,16 +157,16 @@ void TV2P7Dlg::removeUnsupportedControls()
                 scene->removeItem(item);
                 if (!removed.contains(item))
                     removed.append(item);
-                addMessage(control.rowPrefix + scene->mScreenNumber + location + scene->mScreenName
-                               + control.displayName,
-                           MessageError);
+                mContext.addMessage(control.rowPrefix + scene->mScreenNumber + location + scene->mScreenName
+                                        + control.displayName,
+                                    MessageError);
             }
         }
         deleteRemovedItems(removed);
     }
 }
 
-bool TV2P7Dlg::registerItemId(int id, bool listValid)
+bool ConversionProject::registerItemId(int id, bool listValid)
 {
     if (!listValid) {
         mItemIds.clear();

@@ -1,10 +1,9 @@
 // Reading the work file into the model, and the rules that trim it for the
 // target studio: every change adds one message row.
 
+#include "conversionproject.h"
 #include "pictureconversion.h"
 #include "projectfile.h"
-#include "tv2p7dlg.h"
-#include "ui_tv2p7dlg.h"
 
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
-#include <QMessageBox>
 
 namespace {
 
@@ -62,24 +60,22 @@ bool keepFirst(List &list, int count)
 
 } // namespace
 
-void TV2P7Dlg::setProgress(int value)
-{
-    ui->m_progress->setValue(value);
-}
-
-bool TV2P7Dlg::loadAndTrimProject(const QString &workFilePath)
+bool ConversionProject::loadAndTrimProject(const QString &workFilePath)
 {
     PictureConversion::emptyOutputFolder();
 
     QFile file(workFilePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox box(QMessageBox::Information, tr("打开文件失败"), tr("请确认文件是否存在！"), QMessageBox::NoButton,
-                        this);
-        box.addButton(tr("确定"), QMessageBox::AcceptRole);
-        box.exec();
+        showOpenFailure();
         return false;
     }
-    ProjectStream stream(&file);
+    return loadAndTrimProject(file);
+}
+
+bool ConversionProject::loadAndTrimProject(QIODevice &workFile)
+{
+    const ConversionContext::Scope scope(mContext);
+    ProjectStream stream(&workFile);
 
     QString shortModel;
     if (!readProjectHeader(stream, shortModel))
@@ -108,7 +104,6 @@ bool TV2P7Dlg::loadAndTrimProject(const QString &workFilePath)
     readTrailingTables(stream);
     if (!isOk(stream))
         return false;
-    file.close();
 
     setProgress(60);
     if (mScenes.isEmpty())
@@ -119,7 +114,7 @@ bool TV2P7Dlg::loadAndTrimProject(const QString &workFilePath)
     return true;
 }
 
-bool TV2P7Dlg::readProjectHeader(QDataStream &stream, QString &shortModel)
+bool ConversionProject::readProjectHeader(QDataStream &stream, QString &shortModel)
 {
     qint32 version = 0;
     stream >> mHeader >> version;
@@ -137,58 +132,57 @@ bool TV2P7Dlg::readProjectHeader(QDataStream &stream, QString &shortModel)
     return true;
 }
 
-bool TV2P7Dlg::mapPanelModel(const QString &shortModel)
+bool ConversionProject::mapPanelModel(const QString &shortModel)
 {
     const QString model = mProjectProperties->mModel;
     for (const ModelMapping &mapping : ModelMappings) {
         const QString sourceName = QLatin1String(mapping.sourceName);
         if (shortModel == sourceName || model.contains(sourceName) || model.contains(QLatin1String(mapping.sizeCode))) {
             const QString targetModel = QLatin1String(mapping.targetModel);
-            addMessage(tr("原始组态型号为：") + model + tr("，现转换为Lumetra的型号：") + targetModel, MessageWarning);
+            mContext.addMessage(tr("原始组态型号为：") + model + tr("，现转换为Lumetra的型号：") + targetModel, MessageWarning);
             mProjectProperties->mModel = targetModel;
             return true;
         }
     }
-    addMessage(tr("转换失败"), MessageError);
-    QMessageBox::critical(this, tr("转换失败"),
-                          tr("当前型号为：") + model + tr("。不支持3.5寸以上型号转换，请先调整组态型号"));
+    mContext.addMessage(tr("转换失败"), MessageError);
+    showUnsupportedModel(model);
     return false;
 }
 
-void TV2P7Dlg::trimProjectProperties()
+void ConversionProject::trimProjectProperties()
 {
     ProjectProperties &properties = *mProjectProperties;
     if (keepFirst(properties.mGlobalMacros, MaxGlobalMacros))
-        addMessage(tr("Lumetra 全局宏最多支持6条，删除多余条数，只保留前6条"), MessageWarning);
+        mContext.addMessage(tr("Lumetra 全局宏最多支持6条，删除多余条数，只保留前6条"), MessageWarning);
     if (keepFirst(properties.mInitMacros, MaxInitMacros))
-        addMessage(tr("Lumetra 初始化宏最多支持6条，删除多余条数，只保留前6条"), MessageWarning);
+        mContext.addMessage(tr("Lumetra 初始化宏最多支持6条，删除多余条数，只保留前6条"), MessageWarning);
 
     const bool firstPortHasDevice = !properties.mPorts.isEmpty() && !properties.mPorts.first().mDevices.isEmpty();
     mFirstProtocol = firstPortHasDevice ? properties.mPorts.first().mDevices.first().mProtocol : QStringLiteral("");
 
     if (properties.mPorts.size() > 1 && !properties.mPorts[1].mDevices.isEmpty()) {
         properties.mPorts[1].mDevices.clear();
-        addMessage(tr("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址"), MessageError);
+        mContext.addMessage(tr("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址"), MessageError);
     }
 }
 
-void TV2P7Dlg::trimSystemProperties()
+void ConversionProject::trimSystemProperties()
 {
     sysProp &system = *mSysProp;
 
     if (!system.mDataCollection.isEmpty()) {
         system.mDataCollection.clear();
-        addMessage(tr("Lumetra 不支持数据采集，删除数据采集功能"), MessageError);
+        mContext.addMessage(tr("Lumetra 不支持数据采集，删除数据采集功能"), MessageError);
     }
     if (!system.mRecipes.isEmpty()) {
         system.mRecipes.clear();
-        addMessage(tr("Lumetra 不支持配方，删除配方功能"), MessageError);
+        mContext.addMessage(tr("Lumetra 不支持配方，删除配方功能"), MessageError);
     }
     if (keepFirst(system.hmiProtect.vProtectData, MaxProtectLevels))
-        addMessage(tr("Lumetra HMI保护最大支持3级，删除多余级数，只保留前3级"), MessageWarning);
+        mContext.addMessage(tr("Lumetra HMI保护最大支持3级，删除多余级数，只保留前3级"), MessageWarning);
     if (!system.mDataTransfer.isEmpty()) {
         system.mDataTransfer.clear();
-        addMessage(tr("Lumetra 不支持资料传输，删除资料传输"), MessageError);
+        mContext.addMessage(tr("Lumetra 不支持资料传输，删除资料传输"), MessageError);
     }
 
     DigitalAlarmSettings &digital = system.mDigitalAlarms;
@@ -196,12 +190,12 @@ void TV2P7Dlg::trimSystemProperties()
     if (digital.mCount > MaxDigitalAlarms || digital.mAlarms.size() > keptTexts) {
         digital.mCount = qMin(digital.mCount, MaxDigitalAlarms);
         keepFirst(digital.mAlarms, int(qMin<qint64>(keptTexts, digital.mAlarms.size())));
-        addMessage(tr("Lumetra 数位报警最大支持32条，删除多余条数，只保留前32条"), MessageWarning);
+        mContext.addMessage(tr("Lumetra 数位报警最大支持32条，删除多余条数，只保留前32条"), MessageWarning);
     }
 
     if (!system.mConditionAlarms.mAlarms.isEmpty()) {
         system.mConditionAlarms.mAlarms.clear();
-        addMessage(tr("Lumetra 不支持条件报警，删除条件报警"), MessageError);
+        mContext.addMessage(tr("Lumetra 不支持条件报警，删除条件报警"), MessageError);
     }
 
     LanguageSettings &languages = system.mLanguageSettings;
@@ -210,14 +204,14 @@ void TV2P7Dlg::trimSystemProperties()
         languages.mLanguageCount = 0;
         languages.mNames.clear();
         if (usedLanguages)
-            addMessage(tr("Lumetra 不支持多语言，删除其他语言，只保留中文"), MessageWarning);
+            mContext.addMessage(tr("Lumetra 不支持多语言，删除其他语言，只保留中文"), MessageWarning);
     }
 
     auto clearFlag = [this](bool &flag, const QString &row) {
         if (!flag)
             return;
         flag = false;
-        addMessage(row, MessageError);
+        mContext.addMessage(row, MessageError);
     };
     clearFlag(system.mHmiStatus.mRecipeNumberEnabled, tr("Lumetra HMI状态不支持当前配方序号，删除当前配方序号功能"));
     clearFlag(system.mPlcControl.mChangeRecipeEnabled, tr("Lumetra 不支持PLC控制-控制更改配方，删除控制更改配方功能"));
@@ -228,7 +222,7 @@ void TV2P7Dlg::trimSystemProperties()
     clearFlag(system.mUploadEnabled, tr("Lumetra 不支持使能上载，删除使能上载功能"));
 }
 
-bool TV2P7Dlg::readScreens(QDataStream &stream)
+bool ConversionProject::readScreens(QDataStream &stream)
 {
     // The screens and the start-up screen of an earlier conversion go first,
     // so nothing of that project is saved with this one.
@@ -254,7 +248,7 @@ bool TV2P7Dlg::readScreens(QDataStream &stream)
     return isOk(stream);
 }
 
-void TV2P7Dlg::readTrailingTables(QDataStream &stream)
+void ConversionProject::readTrailingTables(QDataStream &stream)
 {
     qint32 saveMarker = 0;
     stream >> saveMarker;

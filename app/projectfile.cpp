@@ -93,8 +93,9 @@ bool TV2P7Dlg::saveProject(const QString &path, int saveMarker)
     return written;
 }
 
-void TV2P7Dlg::writeProjectFields(QDataStream &stream, int statedVersion, int saveMarker)
+void ConversionProject::writeProjectFields(QDataStream &stream, int statedVersion, int saveMarker)
 {
+    const ConversionContext::Scope scope(mContext);
     stream << tr("MorvaneStudio") + QStringLiteral("-V1.0.2");
     stream << qint32(statedVersion);
     stream << ProjectFile::shortModelName(mProjectProperties->mModelDescription);
@@ -118,7 +119,7 @@ void TV2P7Dlg::writeProjectFields(QDataStream &stream, int statedVersion, int sa
     stream << ProjectFile::screenNumberMap(mScenes);
 }
 
-void TV2P7Dlg::writeMacroList(QDataStream &stream)
+void ConversionProject::writeMacroList(QDataStream &stream)
 {
     const int macroCount = qMin(ProjectFile::MaxMacros, mMacros.size());
     stream << qint32(macroCount);
@@ -130,7 +131,7 @@ void TV2P7Dlg::writeMacroList(QDataStream &stream)
         stream << variable;
 }
 
-void TV2P7Dlg::readMacroList(QDataStream &stream)
+void ConversionProject::readMacroList(QDataStream &stream)
 {
     mMacros.clear();
     mMacroVariables.clear();
@@ -139,7 +140,7 @@ void TV2P7Dlg::readMacroList(QDataStream &stream)
     if (!StreamIO::readCount(stream, macroCount, MacroRecord::MinStreamBytes))
         return;
     if (macroCount > ProjectFile::MaxMacros)
-        addMessage(tr("Lumetra 宏指令编辑器最多支持50条宏指令，删除多余条数，只保留前50条"), MessageWarning);
+        mContext.addMessage(tr("Lumetra 宏指令编辑器最多支持50条宏指令，删除多余条数，只保留前50条"), MessageWarning);
     // Every stored macro is read so the stream stays in step.
     for (qint32 i = 0; i < macroCount && stream.status() == QDataStream::Ok; ++i) {
         MacroRecord macro;

@@ -3,16 +3,14 @@
 #include "projectinfodlg.h"
 #include "ui_tv2p7dlg.h"
 
-#include "project/projectinfo.h"
 #include "project/projectproperties.h"
-#include "project/sysprop.h"
-#include "screens/zeldrawscene.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPalette>
 
 TV2P7Dlg *gMainDlg = nullptr;
@@ -39,26 +37,9 @@ TV2P7Dlg::TV2P7Dlg(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    mProjectProperties = new ProjectProperties;
-    mSysProp = new sysProp;
-    mItemIds.clear();
-
-    // Until a project is read the version is none at all.
-    mContext.mVersion = 0;
-    mContext.mSourceVersion = 0;
-    mContext.mProjectProperties = mProjectProperties;
-    mContext.mSysProp = mSysProp;
     mContext.setMessageSink(this);
-
     gEnglishUi = false;
     gMainDlg = this;
-
-    mProjectInfo = new ProjectInfo;
-
-    mVersionTag = tr("未知：请先转换工程");
-    mSourceModel = mVersionTag;
-    mFirstProtocol = mVersionTag;
-    mOrientationText = mVersionTag;
 
     QTableWidget *table = ui->Table_msgList;
     table->verticalHeader()->hide();
@@ -80,21 +61,10 @@ TV2P7Dlg::TV2P7Dlg(QWidget *parent)
 
 TV2P7Dlg::~TV2P7Dlg()
 {
-    releaseScenes();
-    delete mProjectInfo;
-    delete mSysProp;
-    delete mProjectProperties;
+    mContext.setMessageSink(nullptr);
     delete ui;
     if (gMainDlg == this)
         gMainDlg = nullptr;
-}
-
-void TV2P7Dlg::releaseScenes()
-{
-    qDeleteAll(mScenes);
-    mScenes.clear();
-    delete mStartupScene;
-    mStartupScene = nullptr;
 }
 
 void TV2P7Dlg::addMessage(const QString &text, int level)
@@ -121,6 +91,23 @@ void TV2P7Dlg::addMessage(const QString &text, int level)
     }
     table->setItem(row, 0, item);
     table->setCurrentCell(row, 0);
+}
+
+void TV2P7Dlg::setProgress(int value)
+{
+    ui->m_progress->setValue(value);
+}
+
+void TV2P7Dlg::showOpenFailure()
+{
+    QMessageBox box(QMessageBox::Information, tr("打开文件失败"), tr("请确认文件是否存在！"), QMessageBox::NoButton, this);
+    box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void TV2P7Dlg::showUnsupportedModel(const QString &model)
+{
+    QMessageBox::critical(this, tr("转换失败"), tr("当前型号为：") + model + tr("。不支持3.5寸以上型号转换，请先调整组态型号"));
 }
 
 void TV2P7Dlg::resetMessages()

@@ -30,6 +30,17 @@ ConversionContext::~ConversionContext()
     }
 }
 
+ConversionContext::Scope::Scope(ConversionContext &context)
+    : mPrevious(gCurrent)
+{
+    gCurrent = &context;
+}
+
+ConversionContext::Scope::~Scope()
+{
+    gCurrent = mPrevious;
+}
+
 ConversionContext *ConversionContext::current()
 {
     return gCurrent;

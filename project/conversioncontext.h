@@ -36,11 +36,26 @@ protected:
 // project they consult.
 //
 // The context made last is the current one, until it is destroyed; records
-// reach it through current(). The conversion dialog owns one; code without a
-// dialog (record tests, fuzzers) makes its own, which keeps its rows.
+// reach it through current(). A project makes its own context current while
+// it reads or writes itself (Scope), whichever was made last. The conversion
+// dialog owns one; code without a dialog (record tests, fuzzers) makes its
+// own, which keeps its rows.
 class ConversionContext
 {
 public:
+    // Makes a context the current one for as long as it lives.
+    class Scope
+    {
+    public:
+        explicit Scope(ConversionContext &context);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        ConversionContext *mPrevious;
+    };
+
     ConversionContext();
     ~ConversionContext();
     ConversionContext(const ConversionContext &) = delete;

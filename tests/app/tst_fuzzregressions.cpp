@@ -1,6 +1,7 @@
-// Replays every input that ever made a fuzzer fail, through the same entry
-// points the fuzzers drive: each must now pass without a crash, a sanitizer
-// report, a hang or a file written outside the allowed folders.
+// Replays the fuzzers' starting inputs and every input that ever made a
+// fuzzer fail, through the same entry points the fuzzers drive: each must
+// pass without a crash, a sanitizer report, a hang or a file written outside
+// the allowed folders (the sanitizer build runs it too).
 
 #include "support/fuzzentries.h"
 
@@ -27,7 +28,14 @@ void TestFuzzRegressions::initTestCase()
 void TestFuzzRegressions::replay_data()
 {
     QTest::addColumn<QString>("door");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("input");
+    auto addStartingInputs = [](const QString &door, const QList<QByteArray> &inputs) {
+        for (int i = 0; i < inputs.size(); ++i)
+            QTest::newRow(qPrintable(door + QStringLiteral("/start-%1").arg(i))) << door << inputs.at(i);
+    };
+    addStartingInputs(QStringLiteral("unpack"), FuzzEntries::unpackStartingInputs());
+    addStartingInputs(QStringLiteral("load"), FuzzEntries::loadStartingInputs());
+
     const QString regressions = QFINDTESTDATA("../../fuzz/regressions");
     QVERIFY2(!regressions.isEmpty(), "fuzz/regressions not found");
     int cases = 0;
@@ -36,7 +44,9 @@ void TestFuzzRegressions::replay_data()
         for (const QFileInfo &file : folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
             if (file.fileName().startsWith(QLatin1Char('.')))
                 continue;
-            QTest::newRow(qPrintable(door + QLatin1Char('/') + file.fileName())) << door << file.filePath();
+            QFile input(file.filePath());
+            QVERIFY2(input.open(QIODevice::ReadOnly), qPrintable(file.filePath()));
+            QTest::newRow(qPrintable(door + QLatin1Char('/') + file.fileName())) << door << input.readAll();
             ++cases;
         }
     }
@@ -46,10 +56,7 @@ void TestFuzzRegressions::replay_data()
 void TestFuzzRegressions::replay()
 {
     QFETCH(QString, door);
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray input = file.readAll();
+    QFETCH(QByteArray, input);
     if (door == QLatin1String("unpack"))
         FuzzEntries::unpackArchive(input);
     else

@@ -31,6 +31,7 @@ private slots:
     void noContextMeansTheSavedLayout();
     void newestContextIsCurrent();
     void contextDestroyedOutOfOrderLeavesTheChainWhole();
+    void scopeMakesAnOlderContextCurrent();
     void rowsAreKeptWithoutASink();
     void rowsGoToTheSinkWhenSet();
     void rowsWithoutAContextGoNowhere();
@@ -74,6 +75,22 @@ void TestConversionContext::contextDestroyedOutOfOrderLeavesTheChainWhole()
     QCOMPARE(ConversionContext::current(), first.get());
     first.reset();
     QVERIFY(!ConversionContext::current());
+}
+
+void TestConversionContext::scopeMakesAnOlderContextCurrent()
+{
+    ConversionContext older;
+    older.mVersion = 110;
+    ConversionContext newer;
+    {
+        const ConversionContext::Scope scope(older);
+        QCOMPARE(ConversionContext::current(), &older);
+        QCOMPARE(DataVersion::current(), 110);
+        reportMessage("Lumetra a", MessageWarning);
+    }
+    QCOMPARE(ConversionContext::current(), &newer);
+    QCOMPARE(older.messages().size(), 1);
+    QVERIFY(newer.messages().isEmpty());
 }
 
 void TestConversionContext::rowsAreKeptWithoutASink()

@@ -1,7 +1,7 @@
 #include "fixturebuilder.h"
 
 #include "app/archivecontainer.h"
-#include "app/tv2p7dlg.h"
+#include "app/conversionproject.h"
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
@@ -79,7 +79,7 @@ QGraphicsItem *makeShape(int kind, const QRectF &box, int index)
 
 } // namespace
 
-QByteArray archivePayload(TV2P7Dlg &dialog, const QByteArray &projectBytes, const QList<Picture> &pictures)
+QByteArray archivePayload(ConversionProject &project, const QByteArray &projectBytes, const QList<Picture> &pictures)
 {
     QTemporaryDir projectFolder;
     const QString projectPath = projectFolder.filePath(QStringLiteral("prj.bin"));
@@ -98,18 +98,18 @@ QByteArray archivePayload(TV2P7Dlg &dialog, const QByteArray &projectBytes, cons
 
     QByteArray payload;
     ProjectStream stream(&payload, QIODevice::WriteOnly);
-    dialog.writeProjectBlock(projectPath, stream);
-    dialog.writePictureBlock(listed, stream);
+    project.writeProjectBlock(projectPath, stream);
+    project.writePictureBlock(listed, stream);
 
     for (const QString &path : qAsConst(created))
         QFile::remove(path);
     return payload;
 }
 
-bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray &projectBytes,
+bool writeArchive(ConversionProject &project, const QString &archivePath, const QByteArray &projectBytes,
                   const QList<Picture> &pictures)
 {
-    return writePayloadArchive(archivePath, archivePayload(dialog, projectBytes, pictures));
+    return writePayloadArchive(archivePath, archivePayload(project, projectBytes, pictures));
 }
 
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload)
@@ -117,45 +117,45 @@ bool writePayloadArchive(const QString &archivePath, const QByteArray &payload)
     return writeFile(archivePath, ArchiveContainer::compress(payload));
 }
 
-void startProject(TV2P7Dlg &dialog)
+void startProject(ConversionProject &project)
 {
-    qDeleteAll(dialog.mScenes);
-    dialog.mScenes.clear();
-    delete dialog.mStartupScene;
-    dialog.mStartupScene = nullptr;
-    *dialog.mProjectProperties = ProjectProperties();
-    *dialog.mSysProp = sysProp();
-    *dialog.mProjectInfo = ProjectInfo();
-    dialog.mMacros.clear();
-    dialog.mMacroVariables.clear();
+    qDeleteAll(project.mScenes);
+    project.mScenes.clear();
+    delete project.mStartupScene;
+    project.mStartupScene = nullptr;
+    *project.mProjectProperties = ProjectProperties();
+    *project.mSysProp = sysProp();
+    *project.mProjectInfo = ProjectInfo();
+    project.mMacros.clear();
+    project.mMacroVariables.clear();
 
-    dialog.mProjectProperties->mModel = QStringLiteral("TRX035");
-    dialog.mProjectProperties->mModelDescription = QStringLiteral("TRX035(3.5寸)");
-    dialog.mProjectInfo->mProjectName = QStringLiteral("Demo");
+    project.mProjectProperties->mModel = QStringLiteral("TRX035");
+    project.mProjectProperties->mModelDescription = QStringLiteral("TRX035(3.5寸)");
+    project.mProjectInfo->mProjectName = QStringLiteral("Demo");
 }
 
-ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type, const QString &number, const QString &name)
+ZelDrawScene *addScreen(ConversionProject &project, int type, const QString &number, const QString &name)
 {
     auto *scene = new ZelDrawScene;
     fillSampleScreen(*scene, name, number);
     scene->mScreenType = qint8(type);
-    dialog.mScenes.append(scene);
+    project.mScenes.append(scene);
     return scene;
 }
 
-QByteArray projectFile(TV2P7Dlg &dialog, int version)
+QByteArray projectFile(ConversionProject &project, int version)
 {
-    const int savedVersion = dialog.context().mVersion;
-    const int savedSourceVersion = dialog.context().mSourceVersion;
-    dialog.context().mVersion = version;
-    dialog.context().mSourceVersion = version;
+    const int savedVersion = project.context().mVersion;
+    const int savedSourceVersion = project.context().mSourceVersion;
+    project.context().mVersion = version;
+    project.context().mSourceVersion = version;
 
     QByteArray bytes;
     ProjectStream stream(&bytes, QIODevice::WriteOnly);
-    dialog.writeProjectFields(stream, version, 1);
+    project.writeProjectFields(stream, version, 1);
 
-    dialog.context().mVersion = savedVersion;
-    dialog.context().mSourceVersion = savedSourceVersion;
+    project.context().mVersion = savedVersion;
+    project.context().mSourceVersion = savedSourceVersion;
     return bytes;
 }
 
@@ -245,14 +245,14 @@ QString shapedPicturePath(int index)
     return QStringLiteral("Picture/Demo/bg%1.png").arg(index);
 }
 
-qint64 writeShapedArchive(TV2P7Dlg &dialog, const QString &archivePath, const ProjectShape &shape)
+qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath, const ProjectShape &shape)
 {
-    startProject(dialog);
+    startProject(project);
     const int perScreen = shape.items / qMax(1, shape.screens);
     for (int i = 0; i < shape.screens; ++i) {
         // The last screen takes what the division leaves over.
         const int items = i + 1 < shape.screens ? perScreen : shape.items - perScreen * (shape.screens - 1);
-        ZelDrawScene *scene = addScreen(dialog, 0, QString::number(i + 1), QStringLiteral("画面%1").arg(i + 1));
+        ZelDrawScene *scene = addScreen(project, 0, QString::number(i + 1), QStringLiteral("画面%1").arg(i + 1));
         addShapes(*scene, qMax(0, items - 3), i);
         if (shape.pictures > 0) {
             scene->mBackMode = 1;
@@ -263,7 +263,7 @@ qint64 writeShapedArchive(TV2P7Dlg &dialog, const QString &archivePath, const Pr
     QList<Picture> pictures;
     for (int i = 0; i < shape.pictures; ++i)
         pictures << Picture(QFileInfo(shapedPicturePath(i)).fileName(), pictureBytes(shape.pictureSize, i));
-    const QByteArray payload = archivePayload(dialog, projectFile(dialog, 114), pictures);
+    const QByteArray payload = archivePayload(project, projectFile(project, 114), pictures);
     pictures.clear();
     return writePayloadArchive(archivePath, payload) ? payload.size() : 0;
 }

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-class TV2P7Dlg;
+class ConversionProject;
 class ZelDrawScene;
 
 // Builds whole archives for tests with the program's own block writers, so
@@ -20,32 +20,32 @@ using Picture = QPair<QString, QByteArray>;
 
 // The payload of an archive as the pack step writes it: the project block
 // holding projectBytes (a null array: a project file that cannot be read),
-// then the picture block under the dialog's project name. The pictures pass
+// then the picture block under the project's name. The pictures pass
 // through "resource/" in the current directory, where the pack step leaves
 // them; the files written there are removed again.
-QByteArray archivePayload(TV2P7Dlg &dialog, const QByteArray &projectBytes, const QList<Picture> &pictures = {});
+QByteArray archivePayload(ConversionProject &project, const QByteArray &projectBytes, const QList<Picture> &pictures = {});
 
 // The same payload compressed and written to archivePath.
-bool writeArchive(TV2P7Dlg &dialog, const QString &archivePath, const QByteArray &projectBytes,
+bool writeArchive(ConversionProject &project, const QString &archivePath, const QByteArray &projectBytes,
                   const QList<Picture> &pictures = {});
 
 // Writes any payload (for example one written by hand) as an archive file.
 bool writePayloadArchive(const QString &archivePath, const QByteArray &payload);
 
-// Whole projects, built in the dialog's model with the program's own classes
+// Whole projects, built in the project's model with the program's own classes
 // and written with its own writers.
 
-// Resets the dialog's model to a small supported project: model "TRX035"
+// Resets the project's model to a small supported project: model "TRX035"
 // (described "TRX035(3.5寸)"), project name "Demo", no screens.
-void startProject(TV2P7Dlg &dialog);
+void startProject(ConversionProject &project);
 
 // Appends a sample screen (fillSampleScreen) of the given type.
-ZelDrawScene *addScreen(TV2P7Dlg &dialog, int type = 0, const QString &number = QStringLiteral("1"),
+ZelDrawScene *addScreen(ConversionProject &project, int type = 0, const QString &number = QStringLiteral("1"),
                         const QString &name = QStringLiteral("主画面"));
 
-// The project file of the dialog's model as a source of the given data
+// The project file of the project's model as a source of the given data
 // version stores it (the records follow that version's layout).
-QByteArray projectFile(TV2P7Dlg &dialog, int version = 114);
+QByteArray projectFile(ConversionProject &project, int version = 114);
 
 // Fills a screen for whole-project fixtures: 800 x 480, solid white
 // background, named and numbered as given, holding a locked rectangle, a
@@ -77,12 +77,12 @@ struct ProjectShape {
 // writeShapedArchive.
 QString shapedPicturePath(int index);
 
-// Builds a project of that shape in the dialog (startProject, then sample
+// Builds a project of that shape (startProject, then sample
 // screens filled with addShapes up to the item count) and writes its source
 // archive. Screen i shows picture i % pictures as its background, so screens
 // beyond the picture count show a picture again. Answers the payload size,
 // 0 when the archive could not be written.
-qint64 writeShapedArchive(TV2P7Dlg &dialog, const QString &archivePath, const ProjectShape &shape);
+qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath, const ProjectShape &shape);
 
 } // namespace FixtureBuilder
 

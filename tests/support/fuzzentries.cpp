@@ -3,22 +3,18 @@
 #include "fixturebuilder.h"
 
 #include "app/archivecontainer.h"
-#include "app/tv2p7dlg.h"
+#include "app/conversionproject.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,31 +24,8 @@ namespace FuzzEntries {
 
 namespace {
 
-const QString WorkFolder = QStringLiteral("work");
 const QString SourceFile = QStringLiteral("in.pjz");
 const QString WorkFile = QStringLiteral("vqFile/in.vq");
-
-// Closes every modal box as soon as it is shown; a fuzzer has nobody to
-// answer it.
-class ModalCloser
-{
-public:
-    ModalCloser()
-    {
-        mTimer.setInterval(0);
-        QObject::connect(&mTimer, &QTimer::timeout, [] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else if (modal)
-                modal->close();
-        });
-        mTimer.start();
-    }
-
-private:
-    QTimer mTimer;
-};
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -61,30 +34,45 @@ private:
     std::abort();
 }
 
-// Runs step inside "work" below a fresh temporary folder, then checks that
-// the temporary folder holds nothing but "work", and "work" nothing but the
-// paths allowed says it may hold (relative paths).
+// The folder every input is taken in, "work" below a temporary folder: made
+// once, for as long as the process runs, and emptied after each input. A
+// write that climbs out of it lands beside it, where the check sees it.
+QString workFolder()
+{
+    static QTemporaryDir root;
+    static const QString work = root.filePath(QStringLiteral("work"));
+    if (!root.isValid() || !QDir().mkpath(work))
+        fail(QStringLiteral("no temporary folder"));
+    return work;
+}
+
+// Runs step in the work folder, then checks that the folder above holds
+// nothing but it, and the work folder nothing but the paths allowed says it
+// may hold (relative paths); then empties it.
 void inWorkFolder(const std::function<void()> &step, const std::function<bool(const QString &)> &allowed)
 {
     const QString previous = QDir::currentPath();
-    QTemporaryDir root;
-    if (!root.isValid() || !QDir(root.path()).mkdir(WorkFolder))
-        fail(QStringLiteral("no temporary folder"));
-    const QString work = root.filePath(WorkFolder);
+    const QString work = workFolder();
     QDir::setCurrent(work);
     step();
     QDir::setCurrent(previous);
 
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    const QStringList top = QDir(root.path()).entryList(everything);
-    if (top != QStringList(WorkFolder))
-        fail(QStringLiteral("written beside the work folder: ") + top.join(QLatin1Char(' ')));
-    QDirIterator walk(work, everything, QDirIterator::Subdirectories);
     const QDir workDir(work);
+    const QStringList beside = QFileInfo(work).dir().entryList(everything);
+    if (beside != QStringList(workDir.dirName()))
+        fail(QStringLiteral("written beside the work folder: ") + beside.join(QLatin1Char(' ')));
+    QDirIterator walk(work, everything, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString relative = workDir.relativeFilePath(walk.next());
         if (!allowed(relative))
             fail(QStringLiteral("written outside the allowed folders: ") + relative);
+    }
+    for (const QFileInfo &entry : workDir.entryInfoList(everything)) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                : QFile::remove(entry.filePath());
+        if (!removed)
+            fail(QStringLiteral("cannot empty the work folder: ") + entry.fileName());
     }
 }
 
@@ -107,31 +95,31 @@ QByteArray pngBytes(int width, int height)
 
 // A project that trips most trimming rules: a start-up screen, macros,
 // windows beside base screens, recipes and the upload flag.
-void buildRichProject(TV2P7Dlg &dialog)
+void buildRichProject(ConversionProject &project)
 {
-    FixtureBuilder::startProject(dialog);
-    FixtureBuilder::addScreen(dialog, 0, QStringLiteral("1"), QStringLiteral("主画面"));
-    ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, QStringLiteral("2"), QStringLiteral("图片"));
+    FixtureBuilder::startProject(project);
+    FixtureBuilder::addScreen(project, 0, QStringLiteral("1"), QStringLiteral("主画面"));
+    ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
-    FixtureBuilder::addScreen(dialog, 2, QStringLiteral("3"), QStringLiteral("窗口"));
+    FixtureBuilder::addScreen(project, 2, QStringLiteral("3"), QStringLiteral("窗口"));
 
-    ProjectProperties &properties = *dialog.mProjectProperties;
+    ProjectProperties &properties = *project.mProjectProperties;
     properties.mStartupPictureEnabled = true;
     properties.mStartupPicture = QStringLiteral("Picture/Demo/start.png");
-    dialog.mStartupScene = new ZelDrawScene;
-    dialog.mStartupScene->mBackPicture = properties.mStartupPicture;
+    project.mStartupScene = new ZelDrawScene;
+    project.mStartupScene->mBackPicture = properties.mStartupPicture;
     properties.mGlobalMacros.resize(8);
-    dialog.mSysProp->mRecipes.resize(1);
-    dialog.mSysProp->mUploadEnabled = true;
-    dialog.mMacros.resize(2);
-    dialog.mMacroVariables.resize(1);
+    project.mSysProp->mRecipes.resize(1);
+    project.mSysProp->mUploadEnabled = true;
+    project.mMacros.resize(2);
+    project.mMacroVariables.resize(1);
 }
 
-void buildPlainProject(TV2P7Dlg &dialog)
+void buildPlainProject(ConversionProject &project)
 {
-    FixtureBuilder::startProject(dialog);
-    FixtureBuilder::addScreen(dialog);
+    FixtureBuilder::startProject(project);
+    FixtureBuilder::addScreen(project);
 }
 
 // Runs build in a temporary current folder (the fixture builder passes
@@ -144,8 +132,8 @@ QList<QByteArray> buildInTemporaryFolder(Build build)
     QDir::setCurrent(folder.path());
     QList<QByteArray> startingInputs;
     {
-        TV2P7Dlg dialog;
-        build(dialog, startingInputs);
+        ConversionProject project;
+        build(project, startingInputs);
     }
     QDir::setCurrent(previous);
     return startingInputs;
@@ -177,10 +165,8 @@ void unpackArchive(const QByteArray &input)
         [&archive] {
             if (!writeFile(SourceFile, archive) || !QDir().mkdir(QStringLiteral("vqFile")))
                 fail(QStringLiteral("cannot write the source"));
-            TV2P7Dlg dialog;
-            ModalCloser closer;
-            dialog.resetMessages(); // as the road starts
-            dialog.unpackArchive(SourceFile, WorkFile);
+            ConversionProject project;
+            project.unpackArchive(SourceFile, WorkFile);
             if (!QFile::exists(SourceFile))
                 fail(QStringLiteral("the source archive is gone"));
         },
@@ -189,50 +175,47 @@ void unpackArchive(const QByteArray &input)
 
 void loadProject(const QByteArray &projectFile)
 {
-    auto allowed = [](const QString &path) {
-        return path == QLatin1String("vqFile") || path == WorkFile || path == QLatin1String("resource");
-    };
+    auto allowed = [](const QString &path) { return path == QLatin1String("resource"); };
     inWorkFolder(
         [&projectFile] {
-            if (!QDir().mkdir(QStringLiteral("vqFile")) || !writeFile(WorkFile, projectFile))
-                fail(QStringLiteral("cannot write the work file"));
-            TV2P7Dlg dialog;
-            ModalCloser closer;
-            dialog.resetMessages(); // as the road starts; rows need its column
-            dialog.loadAndTrimProject(WorkFile);
+            QByteArray bytes = projectFile;
+            QBuffer workFile(&bytes);
+            workFile.open(QIODevice::ReadOnly);
+            ConversionProject project;
+            project.loadAndTrimProject(workFile);
         },
         allowed);
 }
 
 QList<QByteArray> loadStartingInputs()
 {
-    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &startingInputs) {
-        buildPlainProject(dialog);
+    return buildInTemporaryFolder([](ConversionProject &project, QList<QByteArray> &startingInputs) {
+        buildPlainProject(project);
         for (int version : {114, 113, 112, 101})
-            startingInputs << FixtureBuilder::projectFile(dialog, version);
-        buildRichProject(dialog);
+            startingInputs << FixtureBuilder::projectFile(project, version);
+        buildRichProject(project);
         for (int version : {114, 113})
-            startingInputs << FixtureBuilder::projectFile(dialog, version);
+            startingInputs << FixtureBuilder::projectFile(project, version);
     });
 }
 
 QList<QByteArray> unpackStartingInputs()
 {
-    return buildInTemporaryFolder([](TV2P7Dlg &dialog, QList<QByteArray> &startingInputs) {
+    return buildInTemporaryFolder([](ConversionProject &project, QList<QByteArray> &startingInputs) {
         const QList<FixtureBuilder::Picture> pictures = {
             {QStringLiteral("bg.png"), pngBytes(20, 12)},
             {QStringLiteral("start.png"), pngBytes(10, 8)},
             {QStringLiteral("missing.png"), QByteArray()},
         };
-        buildPlainProject(dialog);
-        const QByteArray plain = FixtureBuilder::projectFile(dialog, 114);
-        const QByteArray small = FixtureBuilder::archivePayload(dialog, QByteArray("tiny project"), pictures);
+        buildPlainProject(project);
+        const QByteArray plain = FixtureBuilder::projectFile(project, 114);
+        const QByteArray small = FixtureBuilder::archivePayload(project, QByteArray("tiny project"), pictures);
         startingInputs << PayloadInput + small;
         startingInputs << ArchiveInput + ArchiveContainer::compress(small);
-        startingInputs << PayloadInput + FixtureBuilder::archivePayload(dialog, plain, pictures.mid(0, 1));
-        startingInputs << PayloadInput + FixtureBuilder::archivePayload(dialog, QByteArray(), {});
-        buildRichProject(dialog);
-        const QByteArray rich = FixtureBuilder::archivePayload(dialog, FixtureBuilder::projectFile(dialog, 113), pictures);
+        startingInputs << PayloadInput + FixtureBuilder::archivePayload(project, plain, pictures.mid(0, 1));
+        startingInputs << PayloadInput + FixtureBuilder::archivePayload(project, QByteArray(), {});
+        buildRichProject(project);
+        const QByteArray rich = FixtureBuilder::archivePayload(project, FixtureBuilder::projectFile(project, 113), pictures);
         startingInputs << PayloadInput + rich;
         startingInputs << ArchiveInput + ArchiveContainer::compress(rich);
     });

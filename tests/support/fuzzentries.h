@@ -5,10 +5,10 @@
 #include <QList>
 
 // The two doors through which outside bytes enter the converter, as the
-// fuzzers and the regression test drive them. Each call works in a temporary
-// current folder of its own, with a dialog of its own, closes any modal box
-// that appears, and aborts when a file was written outside the folders the
-// step may write to.
+// fuzzers and the regression test drive them. Each call takes a project of
+// its own (no dialog, no widget), works in one temporary work folder that
+// it empties afterwards, and aborts when a file was written outside the
+// folders the step may write to.
 namespace FuzzEntries {
 
 // The first byte of an unpack input chooses how the rest is taken: even, a
