@@ -23,7 +23,7 @@ void fixStretch(QFont &font);
 // Rounds a rectangle to whole numbers component by component, as Qt 4 did. A
 // component is held within ±MaxRoundedComponent, so the far corner fits an
 // int too; one that is not a number becomes 0.
-constexpr int MaxRoundedComponent = 1 << 30;
+constexpr int MaxRoundedComponent = (1 << 30) - 1;
 QRect roundedRect(const QRectF &rect);
 
 // A colour whose components are limited to 0-255 (Qt 5 makes such colours invalid).

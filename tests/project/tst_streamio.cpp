@@ -9,8 +9,6 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <limits>
-
 namespace {
 
 QByteArray pngBytes(int width, int height)
@@ -302,13 +300,16 @@ void TestStreamIO::qt4Defaults()
     QCOMPARE(Qt4::font("宋体", 9).stretch(), 100);
     QCOMPARE(Qt4::roundedRect(QRectF(0.5, 0.5, 1.5, 1.4)), QRect(1, 1, 2, 1));
     QCOMPARE(Qt4::roundedRect(QRectF(-0.5, 2.6, 10.5, 0.49)), QRect(0, 3, 11, 0));
-    // A rectangle read from a file may lie beyond int: held within ±2^30.
+    // A rectangle read from a file may lie beyond int: held within ±(2^30 - 1)
+    // so that its far corner fits an int too.
+    const int most = Qt4::MaxRoundedComponent;
+    QCOMPARE(most, (1 << 30) - 1);
     const QRect far = Qt4::roundedRect(QRectF(1e300, -1e300, qQNaN(), 3e9));
-    QCOMPARE(far.x(), 1 << 30);
-    QCOMPARE(far.y(), -(1 << 30));
+    QCOMPARE(far.x(), most);
+    QCOMPARE(far.y(), -most);
     QCOMPARE(far.width(), 0);
-    QCOMPARE(far.height(), 1 << 30);
-    QCOMPARE(Qt4::roundedRect(QRectF(3e9, 0, 3e9, 1)).right(), std::numeric_limits<int>::max());
+    QCOMPARE(far.height(), most);
+    QCOMPARE(Qt4::roundedRect(QRectF(3e9, -3e9, 3e9, -3e9)), QRect(most, -most, most, -most));
     QCOMPARE(Qt4::clampedColor(300, -5, 128), QColor(255, 0, 128));
 }
 
