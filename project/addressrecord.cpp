@@ -95,12 +95,9 @@ AddressRecord defaultTrendAddress(bool bit)
 
 void composeAddressText(AddressRecord &address)
 {
-    if (const ConversionContext *context = ConversionContext::current()) {
-        for (auto it = context->mAddressNames.constBegin(); it != context->mAddressNames.constEnd(); ++it) {
-            if (it.key().compare(address.mAddressText, Qt::CaseInsensitive) == 0)
-                return;
-        }
-    }
+    const ConversionContext *context = ConversionContext::current();
+    if (context && context->isAddressName(address.mAddressText))
+        return;
     const QString prefix = address.mIsDevice != 0 ? QLatin1Char('[') + address.mStation + QLatin1Char(']')
                                                   : QString();
     address.mAddressText = prefix + address.mRegister + address.mNumber;

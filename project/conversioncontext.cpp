@@ -54,6 +54,15 @@ void ConversionContext::addMessage(const QString &text, int level)
         mMessages.append(MessageRow(text, level));
 }
 
+bool ConversionContext::isAddressName(const QString &text) const
+{
+    for (auto it = mAddressNames.constBegin(); it != mAddressNames.constEnd(); ++it) {
+        if (it.key().compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void reportMessage(const QString &text, int level)
 {
     if (ConversionContext *context = ConversionContext::current())

@@ -1,6 +1,7 @@
 #ifndef CONVERSIONCONTEXT_H
 #define CONVERSIONCONTEXT_H
 
+#include "project/compilestate.h"
 #include "project/dataversion.h"
 
 #include <QList>
@@ -82,6 +83,11 @@ public:
     // Names that stand for addresses; address texts equal to one are kept as
     // they are when an address is recomposed. Nothing fills it yet.
     QMap<QString, QString> mAddressNames;
+    // Whether text is one of those names, compared without regard to case.
+    bool isAddressName(const QString &text) const;
+
+    // What compiling the project for the panel has collected.
+    CompileState mCompileState;
 
 private:
     MessageSink *mSink = nullptr;
