@@ -52,6 +52,11 @@ public:
     void writeMacroList(QDataStream &stream);
     void readMacroList(QDataStream &stream);
 
+    // Compiles the download record of every control of the screens into
+    // "compile/ControlPara.dat", emptied first (controlcompile.cpp); not part
+    // of a conversion. False when a record could not be written.
+    bool compileControls();
+
     // Control removal pass (controlremoval.cpp).
     void removeUnsupportedControls();
     bool registerItemId(int id, bool listValid);

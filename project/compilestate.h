@@ -28,6 +28,8 @@ struct CompileState {
     // By device name as the address writes it; entries of one name come
     // newest first.
     QMultiMap<QString, UsedDeviceAddress> mUsedDeviceAddresses;
+    // Control download records that could not be appended to their file.
+    int mLostControlRecords = 0;
 };
 
 #endif // COMPILESTATE_H

@@ -3,6 +3,8 @@
 // address library's stand-in beside the test), the used device addresses,
 // and the runs of addresses that follow one.
 
+#include "support/littlebytes.h"
+
 #include "common/commonapi.h"
 #include "project/addresscompiler.h"
 #include "project/commonlibrary.h"
@@ -17,20 +19,9 @@
 
 namespace {
 
-// The 36 bytes of a compiled address, set byte by byte from its field table.
-QByteArray compiledBytes(int kind, char code, int station, qint32 number, int mark = 0)
+QByteArray compiledBytes(int kind, int code, int station, qint32 number)
 {
-    QByteArray bytes(36, '\0');
-    bytes[0] = char(kind);
-    bytes[1] = code;
-    bytes[2] = char(station);
-    bytes[5] = char(mark);
-    const quint32 n = quint32(number);
-    bytes[8] = char(n & 0xff);
-    bytes[9] = char((n >> 8) & 0xff);
-    bytes[10] = char((n >> 16) & 0xff);
-    bytes[11] = char((n >> 24) & 0xff);
-    return bytes;
+    return LittleBytes().compiledAddress(kind, code, station, number);
 }
 
 DeviceRecord device(const QString &name, const QString &brand, const QString &protocol, qint32 number,

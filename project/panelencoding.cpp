@@ -1,0 +1,38 @@
+#include "panelencoding.h"
+
+#include <QTextCodec>
+
+#include <cmath>
+
+namespace PanelEncoding {
+
+quint32 toPanelColor(const QColor &color)
+{
+    return quint32(color.blue()) << 16 | quint32(color.green()) << 8 | quint32(color.red());
+}
+
+qint16 coordinate(double value)
+{
+    const double shifted = value + 0.5;
+    if (std::isnan(shifted))
+        return 0;
+    // The largest doubles that still convert to a qint64.
+    constexpr double highest = 9223372036854774784.0;
+    const qint64 whole = qint64(qBound(-highest, shifted, highest));
+    return qint16(quint16(quint64(whole) & 0xffff));
+}
+
+qint16 length(double value)
+{
+    return value < 1 ? qint16(1) : coordinate(value);
+}
+
+QByteArray text(const QString &text, int width)
+{
+    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
+    QByteArray bytes = gbk->fromUnicode(text).left(qMax(0, width));
+    bytes.append(QByteArray(qMax(0, width) - bytes.size(), '\0'));
+    return bytes;
+}
+
+} // namespace PanelEncoding
