@@ -1,5 +1,6 @@
 #include "childitemregistry.h"
 
+#include "controls/controlkinds.h"
 #include "shapes/shapekinds.h"
 
 #include "items/qitemgroup.h"
@@ -128,4 +129,5 @@ void registerChildItemKinds()
     ChildItemRegistry &registry = ChildItemRegistry::instance();
     registry.registerGroupClass<QItemGroup>(GroupChildClass::PlainGroup);
     registerShapeKinds(registry);
+    registerControlKinds(registry);
 }

@@ -7,7 +7,9 @@
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
+#include "project/picturepaths.h"
 #include "items/qitemgroup.h"
 #include "shapes/qelipseitem.h"
 #include "shapes/qlineitem.h"
@@ -266,6 +268,36 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
     const QByteArray payload = archivePayload(project, projectFile(project, 114), pictures);
     pictures.clear();
     return writePayloadArchive(archivePath, payload) ? payload.size() : 0;
+}
+
+SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,
+                      int param)
+{
+    auto *control = new SwitchItem;
+    auto *caption = new QSimpleTextItem(QRectF(0, 0, 80, 40), QString());
+    control->addToGroup(caption);
+    control->setPos(x, y);
+    control->mText = caption;
+    control->mSwitchKind = kind;
+    control->mBitAddress.setDefault(false);
+    control->mWordAddress.setDefault(true);
+    control->mFunction = function;
+    control->mFunctionParam = param;
+    control->mStateValues = {0, 1, 2};
+    StateText off;
+    off.text = QStringLiteral("关");
+    StateText on;
+    on.text = QStringLiteral("开");
+    control->mStateTexts = {{off}, {on}};
+    StateLook picture;
+    picture.picturePath = picturePath;
+    picture.alpha = 255;
+    StateLook plain;
+    plain.lookKind = LookKind::NoPicture;
+    plain.color = QColor(0, 128, 0);
+    control->mStateLooks = {picture, plain};
+    scene.addItem(control, 20 + scene.items().size());
+    return control;
 }
 
 QByteArray screenRecord(ZelDrawScene &scene)

@@ -8,6 +8,7 @@
 #include <QString>
 
 class ConversionProject;
+class SwitchItem;
 class ZelDrawScene;
 
 // Builds whole archives for tests with the program's own block writers, so
@@ -51,6 +52,12 @@ QByteArray projectFile(ConversionProject &project, int version = 114);
 // background, named and numbered as given, holding a locked rectangle, a
 // text box and a picture, all made by the program's own shape classes.
 void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &number);
+
+// Adds a switch of the given kind at (x, y): a caption child, two states
+// with a caption each, a bitmap look named picturePath and a plain one. A
+// function switch runs function/param; the others write LW0 or LB0.
+SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y,
+                      const QString &picturePath = QString(), int function = 0, int param = 0);
 
 // The screen record of a scene, as the project file stores it (registers
 // the item kinds first, as the program does at start-up).

@@ -98,7 +98,10 @@ QByteArray pngBytes(int width, int height)
 void buildRichProject(ConversionProject &project)
 {
     FixtureBuilder::startProject(project);
-    FixtureBuilder::addScreen(project, 0, QStringLiteral("1"), QStringLiteral("主画面"));
+    ZelDrawScene *first = FixtureBuilder::addScreen(project, 0, QStringLiteral("1"), QStringLiteral("主画面"));
+    FixtureBuilder::addSwitch(*first, 1, 10, 300, QStringLiteral("Picture/Demo/bg.png"));
+    FixtureBuilder::addSwitch(*first, 3, 100, 300, QString(), 12, 5);
+    FixtureBuilder::addSwitch(*first, 5, 200, 300);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");

@@ -1,0 +1,122 @@
+#ifndef SWITCHITEM_H
+#define SWITCHITEM_H
+
+#include "controls/input_display/staterecords.h"
+#include "items/controlpictures.h"
+#include "items/qvisableitem.h"
+#include "items/switchfunctioninfo.h"
+
+#include <QVector>
+
+// The switch control (kind 10): writes a bit or a word, opens a screen, runs
+// a panel function or cycles through the values of a multi-state switch, and
+// shows one look and one caption per state. Its record carries the block of
+// its kind only.
+class SwitchItem : public QVisableItem, public SwitchFunctionInfo, public ControlPictures
+{
+    Q_DECLARE_TR_FUNCTIONS(SwitchItem)
+public:
+    enum SwitchKind { BitSwitch = 0, WordSwitch = 1, ScreenSwitch = 2, FunctionSwitch = 3, MonitorOnly = 4,
+                      MultiStateSwitch = 5 };
+    // Function codes the conversion handles.
+    enum SwitchFunction { HistoryDataOperation = 10, RecipeOperation = 11, AlarmOperation = 12,
+                          LanguageSwitch = 13, WirelessSettings = 14, TargetRenumbered = 15, DownloadMode = 16 };
+
+    SwitchItem();
+
+    int kindId() override;
+    void saveData(QDataStream *stream) override;
+    void loadData(QDataStream *stream) override;
+    void applyLanguage(int language) override;
+    void refreshView(int state, int language) override;
+    void selectState(int state, int language) override;
+    int currentState() override;
+    int currentLanguage() override;
+    QString displayName() override;
+    QStringList stateNames() override;
+
+    // The number of states: the value count of a multi-state switch, the
+    // monitor's state count otherwise.
+    int stateCount() const;
+
+    int switchKind() const override { return mSwitchKind; }
+    int switchFunction() const override { return mFunction; }
+    int switchFunctionParam() const override { return mFunctionParam; }
+
+    QVector<Field> pictureFields() override;
+
+    qint32 mSwitchKind = BitSwitch;
+
+    // Bit block.
+    AddressRecord mBitAddress;
+    qint32 mBitAction = 0;
+    bool mBitOptionA = false;
+    bool mBitOptionB = false;
+    qint32 mBitParam = 0;
+
+    // Word block.
+    AddressRecord mWordAddress;
+    qint32 mWordAction = 0;
+    qint32 mWordDataType = 0;
+    double mWordValue = 0;
+    bool mWordOption = false;
+    double mWordValue2 = 0;
+    double mWordValue3 = 0;
+    qint32 mWordParamA = 0;
+    qint32 mWordParamB = 0;
+    bool mHasExtraAddress = false;
+    AddressRecord mExtraAddress;
+
+    // Screen block.
+    qint32 mScreenIndex = 0;
+    QString mScreenName;
+    qint32 mScreenParamA = 0;
+    bool mScreenOptionA = false;
+    qint32 mScreenParamB = 0;
+    bool mScreenOptionB = false;
+    qint32 mScreenParamC = 0;
+
+    // Function block.
+    qint32 mFunction = 0;
+    qint32 mFunctionParam = 0;
+    QString mFunctionText;
+    bool mFunctionOptionA = false;
+    bool mFunctionOptionB = false;
+
+    // Multi-state block.
+    qint32 mMultiParam = 0;
+    bool mSameAddress = false;
+    AddressRecord mDataMonitorAddress;
+    AddressRecord mDataWriteAddress;
+    qint32 mMultiDataType = 0;
+    qint32 mStateValueCount = 3;
+    QVector<double> mStateValues;
+    bool mMultiFlag = false;
+
+    // Common members.
+    bool mOptionA = false;
+    bool mUseMacro = false;
+    QString mMacroName;
+    QString mExtraText;
+    bool mOptionB = false;
+    QString mMacroName2;
+    StateMonitor mMonitor;
+    qint32 mStateParam = 0;
+    qint32 mCurrentState = 0;
+    qint32 mCurrentLanguage = 0;
+    qint32 mLanguageParam = 1;
+    bool mLookFlag = false;
+    bool mOptionC = false;
+    QVector<QVector<StateText>> mStateTexts;
+    QVector<StateLook> mStateLooks;
+
+private:
+    void writeKindBlock(QDataStream &stream);
+    void readKindBlock(QDataStream &stream);
+    void writeFunctionBlock(QDataStream &stream);
+    // The caption of state and language, when both are in the tables.
+    const StateText *stateText(int state, int language) const;
+    void applyTextStyle(const StateText &text, const QString &shownText);
+};
+
+#endif // SWITCHITEM_H

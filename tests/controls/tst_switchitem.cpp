@@ -1,0 +1,451 @@
+// The switch control: its record per kind at each side of every version gate,
+// against bytes written out by hand; the function rules of the two saves of a
+// conversion; damaged tables; the removal pass over switches read from bytes.
+
+#include "support/dialogtesting.h"
+#include "support/fixturebuilder.h"
+#include "support/handbytes.h"
+#include "support/recordtesting.h"
+#include "support/testitems.h"
+
+#include "app/conversionproject.h"
+#include "controls/input_display/switchitem.h"
+#include "project/conversioncontext.h"
+#include "project/projectproperties.h"
+#include "screens/zeldrawscene.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+// The group record of a switch without children and the permission block
+// of a new control (touch and show mode 2).
+HandBytes controlBase()
+{
+    HandBytes bytes;
+    bytes.i32(0).i32(0).text("").i32(0);
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
+    bytes.flag(false).i32(0).defaultAddress();
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
+    return bytes;
+}
+
+// A switch of the kind with distinct values in every field of every block.
+void fill(SwitchItem &item, int kind)
+{
+    item.mSwitchKind = kind;
+    item.mBitAddress.setDefault(true);
+    item.mBitAction = 3;
+    item.mBitOptionA = true;
+    item.mBitParam = 4;
+    item.mWordAddress.setDefault(true);
+    item.mWordDataType = 5;
+    item.mWordAction = 6;
+    item.mWordValue = 1.5;
+    item.mWordOption = true;
+    item.mWordValue2 = 2.5;
+    item.mWordValue3 = 3.5;
+    item.mHasExtraAddress = true;
+    item.mWordParamA = 7;
+    item.mWordParamB = 8;
+    item.mScreenIndex = 9;
+    item.mScreenName = "画面2";
+    item.mScreenParamA = 10;
+    item.mScreenOptionA = true;
+    item.mScreenParamB = 11;
+    item.mScreenOptionB = true;
+    item.mScreenParamC = 12;
+    item.mFunction = 11;
+    item.mFunctionParam = 13;
+    item.mFunctionText = "配方";
+    item.mFunctionOptionB = true;
+    item.mMultiParam = 14;
+    item.mSameAddress = true;
+    item.mDataWriteAddress.setDefault(true);
+    item.mMultiDataType = 1;
+    item.mStateValueCount = 2;
+    item.mStateValues = {0.25, -4};
+    item.mOptionA = true;
+    item.mMacroName = "宏1";
+    item.mExtraText = "x";
+    item.mMacroName2 = "宏2";
+    item.mMonitor.monitorMode = 1;
+    item.mMonitor.stateCount = 2;
+    item.mCurrentState = 1;
+    item.mStateParam = 15;
+    StateText caption;
+    caption.text = "开";
+    item.mStateTexts = {{caption}, {StateText()}};
+    StateLook look;
+    look.lookKind = 3;
+    look.alpha = 255;
+    item.mStateLooks = {look};
+    item.mLookFlag = true;
+    item.mCurrentLanguage = 0;
+    item.mLanguageParam = 2;
+    item.mOptionC = true;
+}
+
+// The record fill() gives at the data version, written out from the field
+// table.
+QByteArray switchRecord(int kind, int version)
+{
+    HandBytes bytes = controlBase();
+    bytes.i32(kind);
+    switch (kind) {
+    case 0:
+        bytes.wordAddress("LW", "0").i32(3).flag(true).flag(false).i32(4);
+        break;
+    case 1:
+        bytes.wordAddress("LW", "0").i32(5).i32(6).f64(1.5).flag(true).f64(2.5).f64(3.5).flag(true).defaultAddress();
+        if (version > 100)
+            bytes.i32(7).i32(8);
+        break;
+    case 2:
+        bytes.i32(9).text("画面2").i32(10).flag(true).i32(11);
+        if (version > 106)
+            bytes.flag(true).i32(12);
+        break;
+    case 3:
+        bytes.i32(11).i32(13).text("配方").flag(false).flag(true);
+        break;
+    case 5:
+        bytes.i32(14).flag(true).defaultAddress().wordAddress("LW", "0").i32(1).i32(2).f64(0.25).f64(-4);
+        break;
+    default:
+        break;
+    }
+    bytes.flag(true).flag(false).text("宏1").text("x").flag(false).text("宏2");
+    bytes.defaultAddress().flag(false).i32(0).flag(false).i32(2).i32(0).i32(1).i32(0).i32(0);
+    bytes.i32(1).i32(15);
+    bytes.i32(2).i32(1).rgbColor(0, 0, 0).text("").i32(0).i32(16).text("开");
+    bytes.i32(1).rgbColor(0, 0, 0).text("").i32(0).i32(16).text("");
+    bytes.i32(1).i32(3).null().i32(0).i32(255).invalidColor();
+    if (version > 102)
+        bytes.flag(true);
+    if (version > 111)
+        bytes.i32(0).i32(2);
+    if (version > 112)
+        bytes.flag(true);
+    return bytes.bytes();
+}
+
+QByteArray saved(SwitchItem &item)
+{
+    QByteArray bytes;
+    ProjectStream out(&bytes, QIODevice::WriteOnly);
+    item.saveData(&out);
+    return bytes;
+}
+
+bool loads(SwitchItem &item, const QByteArray &record)
+{
+    return readInStep(item, record, [](QDataStream *in, SwitchItem *s) { s->loadData(in); });
+}
+
+// The function and parameter a record of a function switch holds.
+QPair<qint32, qint32> writtenFunction(const QByteArray &record)
+{
+    const int offset = controlBase().bytes().size() + 4;
+    ProjectStream in(record.mid(offset));
+    qint32 function = 0;
+    qint32 param = 0;
+    in >> function >> param;
+    return qMakePair(function, param);
+}
+
+} // namespace
+
+class TestSwitchItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void recordPerKindAndVersion_data();
+    void recordPerKindAndVersion();
+    void oldSourceResetsTheLanguage();
+    void functionRulesOverTwoSaves_data();
+    void functionRulesOverTwoSaves();
+    void damagedTables_data();
+    void damagedTables();
+    void hugeValueCountMarksCorrupt();
+    void captionFollowsStateAndLanguage();
+    void picturesOfLooks();
+    void removalPassOverReadSwitches();
+    void projectWithSwitchesLoads();
+};
+
+void TestSwitchItem::initTestCase()
+{
+    registerChildItemKinds();
+}
+
+void TestSwitchItem::recordPerKindAndVersion_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("version");
+    for (int kind = 0; kind <= 6; ++kind) {
+        for (int version : {100, 101, 102, 103, 106, 107, 111, 112, 113}) {
+            QTest::addRow("kind %d at %d", kind, version) << kind << version;
+        }
+    }
+}
+
+void TestSwitchItem::recordPerKindAndVersion()
+{
+    QFETCH(int, kind);
+    QFETCH(int, version);
+    ConversionContext context;
+    context.mVersion = version;
+    context.mSourceVersion = 113;
+
+    SwitchItem item;
+    fill(item, kind);
+    const QByteArray expected = switchRecord(kind, version);
+    QCOMPARE(saved(item).toHex(), expected.toHex());
+
+    SwitchItem read;
+    QVERIFY(loads(read, expected));
+    QCOMPARE(read.mSwitchKind, kind);
+    QCOMPARE(saved(read).toHex(), expected.toHex());
+    QVERIFY(context.messages().isEmpty());
+}
+
+void TestSwitchItem::oldSourceResetsTheLanguage()
+{
+    ConversionContext context;
+    context.mVersion = 114;
+    context.mSourceVersion = 111;
+    SwitchItem item;
+    fill(item, 0);
+    item.mCurrentLanguage = 3;
+    SwitchItem read;
+    QVERIFY(loads(read, saved(item)));
+    QCOMPARE(read.mCurrentLanguage, 0);
+    QCOMPARE(read.mLanguageParam, 1);
+}
+
+void TestSwitchItem::functionRulesOverTwoSaves_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<QPoint>("firstSave");
+    QTest::addColumn<QPoint>("secondSave");
+    QTest::newRow("12/5") << 114 << 12 << 5 << 1 << QPoint(12, 5) << QPoint(10, 4);
+    QTest::newRow("12/7") << 114 << 12 << 7 << 1 << QPoint(12, 7) << QPoint(10, 6);
+    QTest::newRow("12/2") << 114 << 12 << 2 << 1 << QPoint(12, 2) << QPoint(10, 2);
+    QTest::newRow("15/7") << 114 << 15 << 7 << 1 << QPoint(15, 7) << QPoint(11, -1);
+    QTest::newRow("11/0") << 114 << 11 << 0 << 1 << QPoint(11, 0) << QPoint(11, 0);
+    QTest::newRow("13/6 of 6 languages") << 114 << 13 << 6 << 6 << QPoint(13, 0) << QPoint(13, 0);
+    QTest::newRow("13/5 of 6 languages") << 114 << 13 << 5 << 6 << QPoint(13, 5) << QPoint(13, 5);
+    QTest::newRow("13/6 of 6 languages at 113") << 113 << 13 << 6 << 6 << QPoint(13, 0) << QPoint(13, 0);
+    QTest::newRow("12/5 at 113") << 113 << 12 << 5 << 1 << QPoint(12, 5) << QPoint(12, 5);
+}
+
+void TestSwitchItem::functionRulesOverTwoSaves()
+{
+    QFETCH(int, version);
+    QFETCH(int, function);
+    QFETCH(int, param);
+    QFETCH(int, languages);
+    QFETCH(QPoint, firstSave);
+    QFETCH(QPoint, secondSave);
+    ProjectProperties properties;
+    properties.mLanguageCount = qint16(languages);
+    ConversionContext context;
+    context.mVersion = version;
+    context.mProjectProperties = &properties;
+
+    SwitchItem item;
+    item.mSwitchKind = SwitchItem::FunctionSwitch;
+    item.mFunction = function;
+    item.mFunctionParam = param;
+    QCOMPARE(writtenFunction(saved(item)), qMakePair(firstSave.x(), firstSave.y()));
+    QCOMPARE(writtenFunction(saved(item)), qMakePair(secondSave.x(), secondSave.y()));
+    QCOMPARE(qMakePair(item.mFunction, item.mFunctionParam), qMakePair(secondSave.x(), secondSave.y()));
+    QVERIFY(context.messages().isEmpty());
+}
+
+void TestSwitchItem::damagedTables_data()
+{
+    QTest::addColumn<int>("storedState");
+    QTest::addColumn<int>("stateCount");
+    QTest::newRow("state 1 of 6") << 1 << 6;
+    QTest::newRow("state 5 of 6") << 5 << 6;
+    QTest::newRow("state 5 of 2^31 - 1") << 5 << std::numeric_limits<int>::max();
+    QTest::newRow("state -1") << -1 << 6;
+}
+
+// Two looks and captions for one state only, whatever the states stored.
+void TestSwitchItem::damagedTables()
+{
+    QFETCH(int, storedState);
+    QFETCH(int, stateCount);
+    SwitchItem item;
+    item.mMonitor.stateCount = stateCount;
+    item.mMonitor.monitorMode = 1;
+    item.mCurrentState = storedState;
+    item.mStateLooks = {StateLook(), StateLook()};
+    StateText caption;
+    caption.text = "开";
+    item.mStateTexts = {{caption}};
+    auto *background = new TestShape(QRectF(0, 0, 10, 10));
+    auto *text = new TestTextBox;
+    item.addToGroup(background);
+    item.addToGroup(text);
+    item.mBackItem = background;
+    item.mText = text;
+
+    item.refreshView(storedState, 0);
+    item.refreshView(storedState, 3);
+    item.applyLanguage(0);
+    QCOMPARE(item.mCurrentState, storedState);
+    QCOMPARE(text->mText, QString());
+
+    item.refreshView(0, 0);
+    QCOMPARE(item.mCurrentState, 0);
+    QCOMPARE(text->mText, QString("开"));
+}
+
+void TestSwitchItem::hugeValueCountMarksCorrupt()
+{
+    ConversionContext context;
+    HandBytes bytes = controlBase();
+    bytes.i32(5).i32(0).flag(false).defaultAddress().defaultAddress().i32(0).i32(0x7fffffff).f64(1);
+    SwitchItem item;
+    ProjectStream in(bytes.bytes());
+    item.loadData(&in);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(item.mStateValues.isEmpty());
+}
+
+void TestSwitchItem::captionFollowsStateAndLanguage()
+{
+    SwitchItem item;
+    StateText off;
+    off.text = "关";
+    off.fontSize = 20;
+    off.styleBits = StyleBold | StyleUnderline;
+    StateText offEnglish;
+    offEnglish.text = "OFF";
+    StateText on;
+    on.text = "开";
+    item.mStateTexts = {{off, offEnglish}, {on}};
+    item.mStateLooks = {StateLook(), StateLook()};
+    auto *background = new TestShape(QRectF(0, 0, 10, 10));
+    auto *text = new TestTextBox;
+    item.addToGroup(background);
+    item.addToGroup(text);
+    item.mBackItem = background;
+    item.mText = text;
+
+    item.selectState(0, 0);
+    QCOMPARE(text->mText, QString(""));
+    QCOMPARE(text->mFontSize, 20);
+    QVERIFY(text->mBold && text->mUnderline && !text->mItalic);
+    item.refreshView(0, 1);
+    QCOMPARE(text->mText, QString("OFF"));
+    item.refreshView(1, 0);
+    QCOMPARE(text->mText, QString("开"));
+    QCOMPARE(item.mCurrentState, 1);
+    QCOMPARE(item.currentState(), 0); // no monitor
+    item.refreshView(1, 1); // state 1 has no English caption
+    QCOMPARE(text->mText, QString("开"));
+    QCOMPARE(item.stateNames(), QStringList({"状态0", "状态1"}));
+}
+
+void TestSwitchItem::picturesOfLooks()
+{
+    SwitchItem item;
+    StateLook bitmap;
+    bitmap.lookKind = 0;
+    bitmap.picturePath = "a.png";
+    StateLook vector;
+    vector.lookKind = 1;
+    vector.picturePath = "b.sgx";
+    StateLook plain;
+    plain.lookKind = 3;
+    plain.picturePath = "c.png";
+    item.mStateLooks = {bitmap, plain, vector};
+    const QVector<ControlPictures::Field> fields = item.pictureFields();
+    QCOMPARE(fields.size(), 2);
+    QCOMPARE(*fields[0].path, QString("a.png"));
+    QCOMPARE(*fields[1].path, QString("b.sgx"));
+    QVERIFY(fields[0].skipExtern && fields[0].restorable);
+}
+
+// Switches read from bytes: the language switch goes with its row, an alarm
+// operation the target keeps stays.
+void TestSwitchItem::removalPassOverReadSwitches()
+{
+    ConversionProject project;
+    project.context().mVersion = 114;
+    project.context().mSourceVersion = 114;
+    auto *scene = new ZelDrawScene;
+    scene->mScreenNumber = "1";
+    scene->mScreenName = "主画面";
+    project.mScenes << scene;
+    const QVector<QPoint> functions{{13, 0}, {12, 5}};
+    for (const QPoint &function : functions) {
+        SwitchItem written;
+        written.mSwitchKind = SwitchItem::FunctionSwitch;
+        written.mFunction = function.x();
+        written.mFunctionParam = function.y();
+        auto *read = new SwitchItem;
+        QVERIFY(loads(*read, saved(written)));
+        scene->addItem(read, 1);
+    }
+    project.removeUnsupportedControls();
+    QCOMPARE(project.context().messages().size(), 1);
+    QVERIFY(project.context().messages().first().first.contains("语言切换功能按钮"));
+    QCOMPARE(project.context().messages().first().second, int(MessageError));
+    const QList<QGraphicsItem *> left = scene->topLevelItems();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(static_cast<SwitchItem *>(left.first())->mFunction, 12);
+}
+
+// A whole project file whose screen holds switches reads through the load and
+// trim steps: the language switch goes, the others stay with their tables.
+void TestSwitchItem::projectWithSwitchesLoads()
+{
+    QByteArray file;
+    {
+        ConversionProject source;
+        FixtureBuilder::startProject(source);
+        ZelDrawScene *scene = FixtureBuilder::addScreen(source);
+        FixtureBuilder::addSwitch(*scene, SwitchItem::WordSwitch, 10, 300);
+        FixtureBuilder::addSwitch(*scene, SwitchItem::FunctionSwitch, 100, 300, QString(), 13, 0);
+        FixtureBuilder::addSwitch(*scene, SwitchItem::MultiStateSwitch, 200, 300);
+        file = FixtureBuilder::projectFile(source, 113);
+    }
+    TemporaryCurrentFolder folder; // the load makes its output folder
+    ConversionProject project;
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(project.loadAndTrimProject(buffer));
+    QVERIFY(buffer.atEnd());
+
+    QList<SwitchItem *> switches;
+    for (QGraphicsItem *item : project.mScenes.first()->topLevelItems()) {
+        if (auto *control = dynamic_cast<SwitchItem *>(item))
+            switches << control;
+    }
+    QCOMPARE(switches.size(), 2);
+    for (SwitchItem *control : switches) {
+        QCOMPARE(control->mStateTexts.size(), 2);
+        QCOMPARE(control->mStateLooks.size(), 2);
+        QVERIFY(control->mText);
+    }
+    bool languageRow = false;
+    for (const MessageRow &row : project.context().messages())
+        languageRow = languageRow || row.first.contains("语言切换功能按钮");
+    QVERIFY(languageRow);
+}
+
+QTEST_MAIN(TestSwitchItem)
+#include "tst_switchitem.moc"
