@@ -16,6 +16,12 @@ ConversionProject::ConversionProject()
     mContext.mSourceVersion = 0;
     mContext.mProjectProperties = mProjectProperties;
     mContext.mSysProp = mSysProp;
+    mContext.mScreenNames = [this] {
+        QStringList names;
+        for (const ZelDrawScene *scene : qAsConst(mScenes))
+            names << scene->mScreenName;
+        return names;
+    };
 
     mVersionTag = tr("未知：请先转换工程");
     mSourceModel = mVersionTag;

@@ -63,6 +63,16 @@ bool ConversionContext::isAddressName(const QString &text) const
     return false;
 }
 
+int ConversionContext::screenIndexByName(const QString &name) const
+{
+    const QStringList names = mScreenNames ? mScreenNames() : QStringList();
+    for (int index = 0; index < names.size(); ++index) {
+        if (names.at(index).compare(name, Qt::CaseInsensitive) == 0)
+            return index;
+    }
+    return -1;
+}
+
 void reportMessage(const QString &text, int level)
 {
     if (ConversionContext *context = ConversionContext::current())

@@ -8,6 +8,9 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class ProjectProperties;
 class sysProp;
@@ -85,6 +88,13 @@ public:
     QMap<QString, QString> mAddressNames;
     // Whether text is one of those names, compared without regard to case.
     bool isAddressName(const QString &text) const;
+
+    // The names of the project's screens, in their order; set by the
+    // project's owner.
+    std::function<QStringList()> mScreenNames;
+    // The index of the first screen of that name, compared without regard
+    // to case; -1 when none has it.
+    int screenIndexByName(const QString &name) const;
 
     // What compiling the project for the panel has collected.
     CompileState mCompileState;

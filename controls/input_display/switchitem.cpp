@@ -1,6 +1,8 @@
 #include "switchitem.h"
 
 #include "items/shapebases.h"
+#include "project/addresscompiler.h"
+#include "project/panelencoding.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
 #include "project/picturepaths.h"
@@ -34,6 +36,28 @@ void renumberForTarget(qint32 &function, qint32 &param)
     }
 }
 
+constexpr int RecordLength = 344;
+constexpr int NameBytes = 10;
+
+// An address of the record, compiled with the usage that stands for its width.
+CompiledAddress compiledWithWidth(AddressRecord &address, int width)
+{
+    CompiledAddress compiled;
+    compileAddress(address, &compiled, 1, 0, 0, 0, width);
+    return compiled;
+}
+
+// The width the bit and word operations 0 to 2 compile their address with.
+int operationWidth(int operation)
+{
+    return operation >= 0 && operation <= 2 ? 1 : 8;
+}
+
+bool isTwoWordType(int dataType)
+{
+    return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6;
+}
+
 } // namespace
 
 SwitchItem::SwitchItem()
@@ -44,6 +68,108 @@ SwitchItem::SwitchItem()
 int SwitchItem::kindId()
 {
     return 10;
+}
+
+void SwitchItem::compile(int, int, int)
+{
+    ControlRecord record(RecordLength, compileHeader(kindId(), sceneBoundingRect(), mPermissions));
+    RecordWriter &writer = record.writer();
+    writer.u8(160, mOptionC ? 1 : 0);
+    writer.u16(162, quint16(mSwitchKind));
+    writer.u8(164, mLookFlag ? 1 : 0);
+    const int shownLooks = qMin(2, qMin(stateCount(), mStateLooks.size()));
+    for (int state = 0; state < shownLooks; ++state)
+        writer.u8(165 + state, quint8(mStateLooks.at(state).lookParam));
+    compileKindBlock(writer);
+    compileMonitorBlock(writer);
+    record.append();
+}
+
+void SwitchItem::compileKindBlock(RecordWriter &writer)
+{
+    switch (mSwitchKind) {
+    case BitSwitch: {
+        writer.u8(168, mBitOptionA ? 1 : 0);
+        writer.u8(169, mBitOptionB ? 1 : 0);
+        writer.i32(172, mBitParam);
+        writer.i32(176, mBitAction);
+        CompiledAddress bit = compiledWithWidth(mBitAddress, operationWidth(mBitAction));
+        bit.mark = mBitAction == 3 ? 1 : 0;
+        bit.write(writer, 180);
+        break;
+    }
+    case WordSwitch: {
+        mWordAddress.mLength = isTwoWordType(mWordDataType) ? 2 : 1;
+        writer.u8(168, mWordOption ? 1 : 0);
+        writer.u8(169, mHasExtraAddress ? 1 : 0);
+        writer.i32(172, mWordParamA);
+        writer.i32(176, mWordParamB);
+        writer.i32(180, mWordAction);
+        writer.i32(184, mWordDataType);
+        writer.f64(188, mWordValue);
+        writer.f64(196, mWordValue2);
+        writer.f64(204, mWordValue3);
+        const int width = operationWidth(mWordAction);
+        CompiledAddress word = compiledWithWidth(mWordAddress, width);
+        word.mark = mWordAction < 3 || mWordAction > 6 ? 1 : 0;
+        word.write(writer, 212);
+        compiledWithWidth(mExtraAddress, width).write(writer, 248);
+        break;
+    }
+    case ScreenSwitch: {
+        const ConversionContext *context = ConversionContext::current();
+        mScreenIndex = context ? context->screenIndexByName(mScreenName) : -1;
+        writer.u8(168, mScreenOptionA ? 1 : 0);
+        writer.u8(169, mScreenOptionB ? 1 : 0);
+        writer.bytes(170, PanelEncoding::text(mScreenName, NameBytes), NameBytes);
+        writer.i32(180, mScreenParamA);
+        writer.i32(184, mScreenParamB);
+        writer.i32(188, mScreenIndex);
+        writer.i32(192, mScreenParamC);
+        break;
+    }
+    case FunctionSwitch: {
+        writer.u8(168, mFunctionOptionA ? 1 : 0);
+        writer.u8(169, mFunctionOptionB ? 1 : 0);
+        writer.bytes(170, PanelEncoding::text(mFunctionText, NameBytes), NameBytes);
+        writer.i32(180, mFunction);
+        const bool clamped = mFunction == LanguageSwitch && languageOutOfRange(mFunctionParam);
+        writer.i32(184, clamped ? 0 : mFunctionParam);
+        break;
+    }
+    case MultiStateSwitch: {
+        const qint32 length = mMultiDataType == 1 ? 2 : 1;
+        mDataMonitorAddress.mLength = length;
+        mDataWriteAddress.mLength = length;
+        if (mSameAddress)
+            mDataWriteAddress = mDataMonitorAddress;
+        writer.u8(168, mSameAddress ? 1 : 0);
+        writer.i32(172, mStateValueCount);
+        writer.i32(176, mMultiParam);
+        writer.i32(180, mMultiDataType);
+        const CompiledAddress written = compiledWithWidth(mDataWriteAddress, 8);
+        compiledWithWidth(mDataMonitorAddress, 8).write(writer, 184);
+        written.write(writer, 220);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SwitchItem::compileMonitorBlock(RecordWriter &writer)
+{
+    if (mSwitchKind != BitSwitch && mSwitchKind != ScreenSwitch && mSwitchKind != MonitorOnly
+        && mSwitchKind != MultiStateSwitch)
+        return;
+    writer.u8(284, mMonitor.monitorOptionA ? 1 : 0);
+    writer.u8(285, mMonitor.monitorsWriteAddress ? 1 : 0);
+    writer.i32(288, mMonitor.monitorMode);
+    writer.i32(292, mMonitor.monitorParamA);
+    writer.i32(296, mMonitor.monitorParamB);
+    writer.i32(300, mMonitor.stateCount);
+    writer.i32(304, mMonitor.monitorParamC);
+    compiledWithWidth(mMonitor.monitorAddress, 8).write(writer, 308);
 }
 
 void SwitchItem::saveData(QDataStream *stream)

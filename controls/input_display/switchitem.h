@@ -3,6 +3,7 @@
 
 #include "controls/input_display/staterecords.h"
 #include "items/controlpictures.h"
+#include "items/controlrecord.h"
 #include "items/qvisableitem.h"
 #include "items/switchfunctioninfo.h"
 
@@ -25,6 +26,8 @@ public:
     SwitchItem();
 
     int kindId() override;
+    // Builds and appends the download record (344 bytes of the frame).
+    void compile(int a, int b, int c) override;
     void saveData(QDataStream *stream) override;
     void loadData(QDataStream *stream) override;
     void applyLanguage(int language) override;
@@ -114,6 +117,8 @@ private:
     void writeKindBlock(QDataStream &stream);
     void readKindBlock(QDataStream &stream);
     void writeFunctionBlock(QDataStream &stream);
+    void compileKindBlock(RecordWriter &writer);
+    void compileMonitorBlock(RecordWriter &writer);
     // The caption of state and language, when both are in the tables.
     const StateText *stateText(int state, int language) const;
     void applyTextStyle(const StateText &text, const QString &shownText);

@@ -5,12 +5,14 @@
 #include "support/dialogtesting.h"
 #include "support/fixturebuilder.h"
 #include "support/handbytes.h"
+#include "support/littlebytes.h"
 #include "support/recordtesting.h"
 #include "support/testitems.h"
 
 #include "app/conversionproject.h"
 #include "controls/input_display/switchitem.h"
 #include "project/conversioncontext.h"
+#include "project/downloadfilenames.h"
 #include "project/projectproperties.h"
 #include "screens/zeldrawscene.h"
 
@@ -176,6 +178,8 @@ private slots:
     void picturesOfLooks();
     void removalPassOverReadSwitches();
     void projectWithSwitchesLoads();
+    void downloadRecordPerKind_data();
+    void downloadRecordPerKind();
 };
 
 void TestSwitchItem::initTestCase()
@@ -445,6 +449,84 @@ void TestSwitchItem::projectWithSwitchesLoads()
     for (const MessageRow &row : project.context().messages())
         languageRow = languageRow || row.first.contains("语言切换功能按钮");
     QVERIFY(languageRow);
+}
+
+// The monitor block of fill(): mode 1, two states, LB0.
+QByteArray monitorBlock()
+{
+    return LittleBytes().u8(0).u8(0).zeros(2).i32(1).i32(0).i32(0).i32(2).i32(0).compiledAddress(0, 'B', 0, 0);
+}
+
+void TestSwitchItem::downloadRecordPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("body"); // record bytes 160 to 343
+    auto start = [](int kind) { return LittleBytes().u8(1).zeros(1).i16(kind).u8(1).u8(7).zeros(2); };
+
+    QTest::newRow("bit") << 0
+                         << LittleBytes(start(0))
+                                .u8(1).u8(0).zeros(2).i32(4).i32(3).compiledAddress(0, 'W', 0, 0, 1)
+                                .zeros(284 - 216).raw(monitorBlock()).bytes();
+    QTest::newRow("word") << 1
+                          << LittleBytes(start(1))
+                                 .u8(1).u8(1).zeros(2).i32(7).i32(8).i32(6).i32(5).f64(1.5).f64(2.5).f64(3.5)
+                                 .compiledAddress(0, 'W', 0, 0).compiledAddress(0, 'B', 0, 0)
+                                 .zeros(344 - 284).bytes();
+    QTest::newRow("screen") << 2
+                            << LittleBytes(start(2))
+                                   .u8(1).u8(1).raw(QByteArray::fromHex("bbadc3e632")).zeros(5)
+                                   .i32(10).i32(11).i32(1).i32(12)
+                                   .zeros(284 - 196).raw(monitorBlock()).bytes();
+    QTest::newRow("function, language clamped") << 3
+                                                << LittleBytes(start(3))
+                                                       .u8(0).u8(1).raw(QByteArray::fromHex("c5e4b7bd")).zeros(6)
+                                                       .i32(13).i32(0)
+                                                       .zeros(344 - 188).bytes();
+    QTest::newRow("monitor only") << 4 << LittleBytes(start(4)).zeros(284 - 168).raw(monitorBlock()).bytes();
+    QTest::newRow("multi-state") << 5
+                                 << LittleBytes(start(5))
+                                        .u8(1).zeros(3).i32(2).i32(14).i32(1)
+                                        .compiledAddress(0, 'B', 0, 0).compiledAddress(0, 'B', 0, 0)
+                                        .zeros(284 - 256).raw(monitorBlock()).bytes();
+    QTest::newRow("unknown kind") << 6 << LittleBytes(start(6)).zeros(344 - 168).bytes();
+}
+
+void TestSwitchItem::downloadRecordPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, body);
+    TemporaryCurrentFolder folder;
+    QVERIFY(QDir().mkpath("compile"));
+    ConversionProject project;
+    project.mProjectProperties->mLanguageCount = 6;
+    auto *first = new ZelDrawScene;
+    first->mScreenName = "主画面";
+    auto *second = new ZelDrawScene;
+    second->mScreenName = "画面2";
+    project.mScenes << first << second;
+
+    auto *item = new SwitchItem;
+    fill(*item, kind);
+    item->mFunction = 13;
+    item->mFunctionParam = 6;
+    item->mStateLooks[0].lookParam = 7;
+    first->addItem(item, 1);
+    item->compile(0, 0, 0);
+
+    QFile table(DownloadFileNames::ControlPara);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QByteArray record = table.readAll();
+    QCOMPARE(record.size(), 640);
+    QCOMPARE(int(record.at(0)), 10);
+    QCOMPARE(record.mid(160, 344 - 160).toHex(), body.toHex());
+    QCOMPARE(record.mid(344), QByteArray(640 - 344, '\0'));
+    QCOMPARE(item->mFunctionParam, 6); // the member keeps its value
+    if (kind == SwitchItem::WordSwitch)
+        QCOMPARE(item->mWordAddress.mLength, 1 + 1); // data type 5 takes two words
+    if (kind == SwitchItem::ScreenSwitch)
+        QCOMPARE(item->mScreenIndex, 1);
+    if (kind == SwitchItem::MultiStateSwitch)
+        QCOMPARE(item->mDataWriteAddress.mLength, 2);
 }
 
 QTEST_MAIN(TestSwitchItem)
