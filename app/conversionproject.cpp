@@ -16,6 +16,7 @@ ConversionProject::ConversionProject()
     mContext.mSourceVersion = 0;
     mContext.mProjectProperties = mProjectProperties;
     mContext.mSysProp = mSysProp;
+    mContext.mMacros = &mMacros;
     mContext.mScreenNames = [this] {
         QStringList names;
         for (const ZelDrawScene *scene : qAsConst(mScenes))

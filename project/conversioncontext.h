@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QVector>
 #include <QStringList>
 
 #include <functional>
 
+class MacroRecord;
 class ProjectProperties;
 class sysProp;
 
@@ -82,6 +84,7 @@ public:
     // The project being converted; null until its owner sets them.
     const ProjectProperties *mProjectProperties = nullptr;
     const sysProp *mSysProp = nullptr;
+    const QVector<MacroRecord> *mMacros = nullptr;
 
     // Names that stand for addresses; address texts equal to one are kept as
     // they are when an address is recomposed. Nothing fills it yet.

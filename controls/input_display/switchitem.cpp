@@ -5,6 +5,7 @@
 #include "project/panelencoding.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
+#include "project/macrorecord.h"
 #include "project/picturepaths.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
@@ -393,4 +394,139 @@ QVector<ControlPictures::Field> SwitchItem::pictureFields()
             fields.append({&look.picturePath, true, true});
     }
     return fields;
+}
+
+QList<AddressRecord> SwitchItem::dataAddresses()
+{
+    switch (mSwitchKind) {
+    case BitSwitch:
+        return {mBitAddress};
+    case WordSwitch:
+        return {mWordAddress};
+    case MonitorOnly:
+        return {mMonitor.monitorAddress};
+    case MultiStateSwitch:
+        return {mDataMonitorAddress, mDataWriteAddress};
+    default:
+        return {};
+    }
+}
+
+void SwitchItem::setDataAddresses(const QList<AddressRecord> &addresses)
+{
+    if (addresses.isEmpty())
+        return;
+    const AddressRecord &first = addresses.first();
+    switch (mSwitchKind) {
+    case BitSwitch:
+        mBitAddress = first;
+        if (mMonitor.monitorsWriteAddress && mMonitor.monitorMode == 1)
+            mMonitor.monitorAddress = first;
+        break;
+    case WordSwitch:
+        mWordAddress = first;
+        if (mMonitor.monitorsWriteAddress && mMonitor.monitorMode == 2)
+            mMonitor.monitorAddress = first;
+        break;
+    case MonitorOnly:
+        mMonitor.monitorAddress = first;
+        break;
+    case MultiStateSwitch:
+        mDataMonitorAddress = first;
+        if (mSameAddress)
+            mDataWriteAddress = first;
+        else if (addresses.size() > 1)
+            mDataWriteAddress = addresses.at(1);
+        break;
+    default:
+        break;
+    }
+}
+
+int SwitchItem::checkMacro(QString &macroName)
+{
+    macroName = mMacroName;
+    if (!mUseMacro)
+        return 1;
+    const ConversionContext *context = ConversionContext::current();
+    if (context && context->mMacros) {
+        for (const MacroRecord &macro : *context->mMacros) {
+            if (macro.mName == mMacroName || macro.mName == mMacroName2)
+                return macro.isCompiled() ? 1 : 0;
+        }
+    }
+    return -1;
+}
+
+QStringList SwitchItem::usedFonts()
+{
+    QStringList fonts;
+    for (const QVector<StateText> &languages : qAsConst(mStateTexts)) {
+        for (const StateText &text : languages) {
+            if (!text.fontFamily.isEmpty() && !text.text.isEmpty())
+                fonts << text.fontFamily;
+        }
+    }
+    return fonts;
+}
+
+QVector<AddressEntry> SwitchItem::addressList()
+{
+    QVisableItem::addressList();
+    auto label = [](const char *chinese, const char *english) { return gEnglishUi ? tr(english) : tr(chinese); };
+    switch (mSwitchKind) {
+    case BitSwitch:
+        mAddressList.append({&mBitAddress, label("开关--位地址", "button--bit-addr"), 0});
+        break;
+    case WordSwitch:
+        mAddressList.append({&mWordAddress, label("开关--字地址", "button--word-addr"), 1});
+        break;
+    case MultiStateSwitch:
+        mMonitor.monitorMode = 0;
+        mAddressList.append(
+            {&mDataMonitorAddress, label("多态开关--数据监视地址", "MS_SWITCH--Data monitor addr"), 0});
+        if (mSameAddress)
+            mDataWriteAddress = mDataMonitorAddress;
+        mAddressList.append({&mDataWriteAddress, label("多态开关--数据写入地址", "MS_SWITCH--Data write addr"), 1});
+        break;
+    default:
+        break;
+    }
+    const bool wordMonitor =
+        mMonitor.monitorMode == 2 || (mMonitor.monitorMode == 1 && mMonitor.monitorAddress.mIsWord != 0);
+    if (wordMonitor)
+        mAddressList.append(
+            {&mMonitor.monitorAddress, label("开关--字监视地址", "button--Word monitoring address"), 1});
+    else if (mMonitor.monitorMode == 1)
+        mAddressList.append({&mMonitor.monitorAddress, label("开关--位监视地址", "button--Address of a monitor"), 0});
+    return mAddressList;
+}
+
+LanguageTexts SwitchItem::textTable()
+{
+    const ConversionContext *context = ConversionContext::current();
+    const int languages = context && context->mProjectProperties ? context->mProjectProperties->mLanguageCount : 0;
+    for (QVector<StateText> &entries : mStateTexts) {
+        while (entries.size() < languages)
+            entries.append(StateText());
+    }
+    mLanguageTexts = LanguageTexts();
+    mLanguageTexts.ownerName = displayName();
+    const QString label = gEnglishUi ? tr("State:") : tr("状态:");
+    for (int language = 0; language < languages; ++language) {
+        for (int state = 0; state < mStateTexts.size(); ++state) {
+            mLanguageTexts.languageIndexes.append(language);
+            mLanguageTexts.fieldIndexes.append(state);
+            mLanguageTexts.labels.append(label + QString::number(state));
+            mLanguageTexts.texts.append(mStateTexts.at(state).at(language).text);
+        }
+    }
+    return mLanguageTexts;
+}
+
+void SwitchItem::setTableText(int language, int state, const QString &text)
+{
+    if (state >= mMonitor.stateCount || !stateText(state, language))
+        return;
+    mStateTexts[state][language].text = text;
 }

@@ -37,6 +37,13 @@ public:
     int currentLanguage() override;
     QString displayName() override;
     QStringList stateNames() override;
+    QList<AddressRecord> dataAddresses() override;
+    void setDataAddresses(const QList<AddressRecord> &addresses) override;
+    int checkMacro(QString &macroName) override;
+    QStringList usedFonts() override;
+    QVector<AddressEntry> addressList() override;
+    LanguageTexts textTable() override;
+    void setTableText(int language, int state, const QString &text) override;
 
     // The number of states: the value count of a multi-state switch, the
     // monitor's state count otherwise.
@@ -112,6 +119,7 @@ public:
     bool mOptionC = false;
     QVector<QVector<StateText>> mStateTexts;
     QVector<StateLook> mStateLooks;
+    LanguageTexts mLanguageTexts;
 
 private:
     void writeKindBlock(QDataStream &stream);

@@ -13,6 +13,7 @@
 #include "controls/input_display/switchitem.h"
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
+#include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "screens/zeldrawscene.h"
 
@@ -180,6 +181,10 @@ private slots:
     void projectWithSwitchesLoads();
     void downloadRecordPerKind_data();
     void downloadRecordPerKind();
+    void addressesPerKind();
+    void captionTableAndFonts();
+    void macroCheck_data();
+    void macroCheck();
 };
 
 void TestSwitchItem::initTestCase()
@@ -527,6 +532,114 @@ void TestSwitchItem::downloadRecordPerKind()
         QCOMPARE(item->mScreenIndex, 1);
     if (kind == SwitchItem::MultiStateSwitch)
         QCOMPARE(item->mDataWriteAddress.mLength, 2);
+}
+
+QStringList labels(const QVector<AddressEntry> &entries)
+{
+    QStringList result;
+    for (const AddressEntry &entry : entries)
+        result << entry.label + QString::number(entry.wordFlag);
+    return result;
+}
+
+void TestSwitchItem::addressesPerKind()
+{
+    SwitchItem bit;
+    bit.mMonitor.monitorMode = 1;
+    QCOMPARE(labels(bit.addressList()), QStringList({"开关--位地址0", "开关--位监视地址0"}));
+    bit.mMonitor.monitorAddress.setDefault(true);
+    QCOMPARE(labels(bit.addressList()), QStringList({"开关--位地址0", "开关--字监视地址1"}));
+
+    SwitchItem multi;
+    multi.mSwitchKind = SwitchItem::MultiStateSwitch;
+    multi.mMonitor.monitorMode = 2;
+    multi.mSameAddress = true;
+    multi.mDataMonitorAddress.setDefault(true);
+    QCOMPARE(labels(multi.addressList()), QStringList({"多态开关--数据监视地址0", "多态开关--数据写入地址1"}));
+    QCOMPARE(multi.mMonitor.monitorMode, 0);
+    QVERIFY(multi.mDataWriteAddress == multi.mDataMonitorAddress);
+
+    AddressRecord other;
+    other.mAddressText = "LB7";
+    AddressRecord written;
+    written.mAddressText = "LB8";
+    multi.mSameAddress = false;
+    multi.setDataAddresses({other, written});
+    QCOMPARE(multi.dataAddresses().size(), 2);
+    QCOMPARE(multi.mDataMonitorAddress.mAddressText, QString("LB7"));
+    QCOMPARE(multi.mDataWriteAddress.mAddressText, QString("LB8"));
+
+    bit.mMonitor.monitorsWriteAddress = true;
+    bit.setDataAddresses({other});
+    QCOMPARE(bit.mBitAddress.mAddressText, QString("LB7"));
+    QCOMPARE(bit.mMonitor.monitorAddress.mAddressText, QString("LB7"));
+    bit.setDataAddresses({});
+    QCOMPARE(bit.mBitAddress.mAddressText, QString("LB7"));
+
+    SwitchItem screen;
+    screen.mSwitchKind = SwitchItem::ScreenSwitch;
+    QVERIFY(screen.dataAddresses().isEmpty());
+}
+
+void TestSwitchItem::captionTableAndFonts()
+{
+    ProjectProperties properties;
+    properties.mLanguageCount = 2;
+    ConversionContext context;
+    context.mProjectProperties = &properties;
+    SwitchItem item;
+    StateText off;
+    off.text = "关";
+    off.fontFamily = "宋体";
+    StateText on;
+    on.fontFamily = "黑体"; // no text: not a used font
+    item.mStateTexts = {{off}, {on}};
+
+    const LanguageTexts table = item.textTable();
+    QCOMPARE(table.ownerName, QString("开关"));
+    QCOMPARE(table.labels, QVector<QString>({"状态:0", "状态:1", "状态:0", "状态:1"}));
+    QCOMPARE(table.languageIndexes, QVector<int>({0, 0, 1, 1}));
+    QCOMPARE(table.fieldIndexes, QVector<int>({0, 1, 0, 1}));
+    QCOMPARE(table.texts, QVector<QString>({"关", "", "", ""}));
+    QCOMPARE(item.usedFonts(), QStringList({"宋体"}));
+
+    item.setTableText(1, 1, "ON");
+    item.setTableText(2, 0, "x");  // no third language
+    item.setTableText(0, 2, "x");  // no third state
+    item.setTableText(-1, 0, "x");
+    QCOMPARE(item.mStateTexts[1][1].text, QString("ON"));
+    QCOMPARE(item.mStateTexts[0].size(), 2);
+}
+
+void TestSwitchItem::macroCheck_data()
+{
+    QTest::addColumn<bool>("useMacro");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no macro used") << false << "缺" << false << 1;
+    QTest::newRow("compiled") << true << "宏1" << true << 1;
+    QTest::newRow("not compiled") << true << "宏1" << false << 0;
+    QTest::newRow("missing") << true << "缺" << true << -1;
+}
+
+void TestSwitchItem::macroCheck()
+{
+    QFETCH(bool, useMacro);
+    QFETCH(QString, name);
+    QFETCH(bool, compiled);
+    QFETCH(int, result);
+    QVector<MacroRecord> macros(1);
+    macros[0].mName = "宏1";
+    macros[0].setCompiled(compiled);
+    ConversionContext context;
+    context.mMacros = &macros;
+    SwitchItem item;
+    item.mUseMacro = useMacro;
+    item.mMacroName = name;
+    QString reported;
+    QCOMPARE(item.checkMacro(reported), result);
+    QCOMPARE(reported, name);
 }
 
 QTEST_MAIN(TestSwitchItem)
