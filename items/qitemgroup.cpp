@@ -80,6 +80,19 @@ qreal QItemGroup::aspectRatio()
 QGraphicsItem *QItemGroup::clone()
 {
     auto *copy = new QItemGroup;
+    copyChildrenTo(copy);
+    copy->setData(ItemNameKey, nameText(this));
+    copy->setData(ItemTagKey, data(ItemTagKey).toInt());
+    copy->mItemId = mItemId;
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+void QItemGroup::copyChildrenTo(QItemGroup *copy)
+{
     const ChildItemRegistry &registry = ChildItemRegistry::instance();
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *child : children) {
@@ -98,14 +111,6 @@ QGraphicsItem *QItemGroup::clone()
         copy->addToGroup(childCopy);
         childCopy->setFlag(QGraphicsItem::ItemIsSelectable, false);
     }
-    copy->setData(ItemNameKey, nameText(this));
-    copy->setData(ItemTagKey, data(ItemTagKey).toInt());
-    copy->mItemId = mItemId;
-    if (copy->childItems().isEmpty()) {
-        delete copy;
-        return nullptr;
-    }
-    return copy;
 }
 
 void QItemGroup::compile(int, int, int)

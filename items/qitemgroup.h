@@ -74,6 +74,12 @@ public:
     QGraphicsItem *mText = nullptr;                  // caption child of a control
     QString mSvgPath;
 
+protected:
+    // Adds to copy a copy of each child it can copy (shapes by their kind's
+    // copy, a vector picture re-created from svgPath, groups and controls by
+    // their clone), none of them selectable.
+    void copyChildrenTo(QItemGroup *copy);
+
 private:
     GraphicsSimpleTextItemVexExt *textBox() const;
     QList<QGraphicsItem *> childrenWithEntry() const;

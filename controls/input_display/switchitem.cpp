@@ -1,5 +1,6 @@
 #include "switchitem.h"
 
+#include "items/itemkeys.h"
 #include "items/shapebases.h"
 #include "project/addresscompiler.h"
 #include "project/panelencoding.h"
@@ -69,6 +70,93 @@ SwitchItem::SwitchItem()
 int SwitchItem::kindId()
 {
     return 10;
+}
+
+QGraphicsItem *SwitchItem::clone()
+{
+    auto *copy = new SwitchItem;
+    copyChildrenTo(copy);
+    copy->setData(ItemNameKey, data(ItemNameKey));
+    copyKindBlockTo(*copy);
+    copy->mMonitor = mMonitor;
+    copy->mLookFlag = mLookFlag;
+    copy->mStateTexts = mStateTexts;
+    copy->mStateLooks = mStateLooks;
+    copy->mOptionA = mOptionA;
+    copy->mUseMacro = mUseMacro;
+    copy->mMacroName = mMacroName;
+    copy->mExtraText = mExtraText;
+    copy->mOptionB = mOptionB;
+    copy->mMacroName2 = mMacroName2;
+
+    copy->mBackItem = copy->backgroundItem();
+    copy->mText = copy->textItem();
+    copy->mCurrentState = mCurrentState;
+    copy->mItemId = mItemId;
+    const int version = DataVersion::current();
+    if (version > 111) {
+        copy->mCurrentLanguage = mCurrentLanguage;
+        copy->mLanguageParam = mLanguageParam;
+    }
+    if (version > 112)
+        copy->mOptionC = mOptionC;
+    return copy;
+}
+
+void SwitchItem::copyKindBlockTo(SwitchItem &copy) const
+{
+    copy.mSwitchKind = mSwitchKind;
+    switch (mSwitchKind) {
+    case BitSwitch:
+        copy.mBitAddress = mBitAddress;
+        copy.mBitAction = mBitAction;
+        copy.mBitOptionA = mBitOptionA;
+        copy.mBitOptionB = mBitOptionB;
+        copy.mBitParam = mBitParam;
+        break;
+    case WordSwitch:
+        copy.mWordAddress = mWordAddress;
+        copy.mWordAction = mWordAction;
+        copy.mWordDataType = mWordDataType;
+        copy.mWordValue = mWordValue;
+        copy.mWordOption = mWordOption;
+        copy.mWordValue2 = mWordValue2;
+        copy.mWordValue3 = mWordValue3;
+        copy.mWordParamA = mWordParamA;
+        copy.mWordParamB = mWordParamB;
+        copy.mHasExtraAddress = mHasExtraAddress;
+        copy.mExtraAddress = mExtraAddress;
+        break;
+    case ScreenSwitch:
+        copy.mScreenIndex = mScreenIndex;
+        copy.mScreenName = mScreenName;
+        copy.mScreenParamA = mScreenParamA;
+        copy.mScreenOptionA = mScreenOptionA;
+        copy.mScreenParamB = mScreenParamB;
+        copy.mScreenOptionB = mScreenOptionB;
+        copy.mScreenParamC = mScreenParamC;
+        break;
+    case FunctionSwitch:
+        copy.mFunction = mFunction;
+        copy.mFunctionParam = mFunctionParam;
+        copy.mFunctionText = mFunctionText;
+        copy.mFunctionOptionA = mFunctionOptionA;
+        copy.mFunctionOptionB = mFunctionOptionB;
+        break;
+    case MultiStateSwitch:
+        copy.mMultiParam = mMultiParam;
+        copy.mSameAddress = mSameAddress;
+        copy.mDataMonitorAddress = mDataMonitorAddress;
+        copy.mDataWriteAddress = mDataWriteAddress;
+        copy.mMultiDataType = mMultiDataType;
+        copy.mStateValueCount = mStateValueCount;
+        copy.mStateValues = mStateValues;
+        copy.mMultiFlag = mMultiFlag;
+        copy.mMonitor.stateCount = mStateValueCount;
+        break;
+    default:
+        break;
+    }
 }
 
 void SwitchItem::compile(int, int, int)

@@ -26,6 +26,10 @@ public:
     SwitchItem();
 
     int kindId() override;
+    // A new switch with copies of the children, the block of its kind, the
+    // monitor, the state tables and the common members; the permission
+    // settings and the state parameter keep their defaults.
+    QGraphicsItem *clone() override;
     // Builds and appends the download record (344 bytes of the frame).
     void compile(int a, int b, int c) override;
     void saveData(QDataStream *stream) override;
@@ -122,6 +126,7 @@ public:
     LanguageTexts mLanguageTexts;
 
 private:
+    void copyKindBlockTo(SwitchItem &copy) const;
     void writeKindBlock(QDataStream &stream);
     void readKindBlock(QDataStream &stream);
     void writeFunctionBlock(QDataStream &stream);

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -185,6 +186,7 @@ private slots:
     void captionTableAndFonts();
     void macroCheck_data();
     void macroCheck();
+    void cloneCopiesChildrenAndItsBlock();
 };
 
 void TestSwitchItem::initTestCase()
@@ -640,6 +642,35 @@ void TestSwitchItem::macroCheck()
     QString reported;
     QCOMPARE(item.checkMacro(reported), result);
     QCOMPARE(reported, name);
+}
+
+void TestSwitchItem::cloneCopiesChildrenAndItsBlock()
+{
+    ConversionContext context; // version 114
+    ZelDrawScene scene;
+    SwitchItem *source = FixtureBuilder::addSwitch(scene, SwitchItem::WordSwitch, 10, 20);
+    fill(*source, SwitchItem::WordSwitch);
+    source->mPermissions.touchEnabled = true;
+    source->mCurrentLanguage = 1;
+    source->mItemId = 33;
+
+    std::unique_ptr<SwitchItem> copy(static_cast<SwitchItem *>(source->clone()));
+    QVERIFY(copy);
+    QCOMPARE(copy->childItems().size(), 1);
+    QVERIFY(copy->mText && copy->mText->parentItem() == copy.get());
+    QVERIFY(!copy->mText->flags().testFlag(QGraphicsItem::ItemIsSelectable));
+    QCOMPARE(copy->mWordValue3, 3.5);
+    QVERIFY(copy->mHasExtraAddress);
+    QCOMPARE(copy->mBitAction, 0); // other blocks keep their defaults
+    QCOMPARE(copy->mScreenName, QString());
+    QVERIFY(!copy->mPermissions.touchEnabled);
+    QCOMPARE(copy->mStateParam, 0);
+    QCOMPARE(copy->mStateTexts.size(), 2);
+    QCOMPARE(copy->mCurrentState, 1);
+    QCOMPARE(copy->mCurrentLanguage, 1);
+    QCOMPARE(copy->mLanguageParam, 2);
+    QVERIFY(copy->mOptionC);
+    QCOMPARE(copy->mItemId, 33);
 }
 
 QTEST_MAIN(TestSwitchItem)
