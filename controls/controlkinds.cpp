@@ -1,5 +1,6 @@
 #include "controlkinds.h"
 
+#include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "screens/screenitemfactory.h"
@@ -7,9 +8,14 @@
 void registerControlKinds(ChildItemRegistry &registry)
 {
     registry.registerGroupClass<SwitchItem>(GroupChildClass::Switch);
-    // The screen reader shows a switch in the state and language it stored.
-    ScreenItemFactory::registerStoredView(GroupChildClass::Switch, [](QItemGroup *group) {
-        const auto *control = static_cast<SwitchItem *>(group);
-        return qMakePair(int(control->mCurrentState), int(control->mCurrentLanguage));
-    });
+    registry.registerGroupClass<MfBtnItem>(GroupChildClass::MultiFunctionButton);
+    // The screen reader shows a switch or a button in the state and language
+    // it stored.
+    const ScreenItemFactory::StoredView storedView = [](QItemGroup *group) {
+        const auto *control = dynamic_cast<StateControl *>(group);
+        return control ? qMakePair(int(control->mCurrentState), int(control->mCurrentLanguage))
+                       : qMakePair(group->currentState(), group->currentLanguage());
+    };
+    ScreenItemFactory::registerStoredView(GroupChildClass::Switch, storedView);
+    ScreenItemFactory::registerStoredView(GroupChildClass::MultiFunctionButton, storedView);
 }

@@ -270,9 +270,7 @@ void SwitchItem::saveData(QDataStream *stream)
     out << mOptionA << mUseMacro << mMacroName << mExtraText << mOptionB << mMacroName2;
     out << mMonitor << mCurrentState << mStateParam;
     writeStateTexts(out, mStateTexts);
-    out << qint32(mStateLooks.size());
-    for (const StateLook &look : qAsConst(mStateLooks))
-        out << look;
+    writeLooks(out);
     const int version = DataVersion::current();
     if (version > 102)
         out << mLookFlag;
@@ -293,9 +291,7 @@ void SwitchItem::loadData(QDataStream *stream)
     in >> mOptionA >> mUseMacro >> mMacroName >> mExtraText >> mOptionB >> mMacroName2;
     in >> mMonitor >> mCurrentState >> mStateParam;
     readStateTexts(in, mStateTexts);
-    StreamIO::readList(in, mStateLooks, StateLook::MinStreamBytes);
-    for (StateLook &look : mStateLooks)
-        look.picturePath = resolvePicturePath(look.picturePath, look.lookKind);
+    readLooks(in);
     mBackItem = backgroundItem();
     mText = textItem();
     const int version = DataVersion::current();
@@ -402,64 +398,6 @@ int SwitchItem::stateCount() const
     return mSwitchKind == MultiStateSwitch ? mStateValueCount : mMonitor.stateCount;
 }
 
-const StateText *SwitchItem::stateText(int state, int language) const
-{
-    if (state < 0 || state >= mStateTexts.size() || language < 0 || language >= mStateTexts.at(state).size())
-        return nullptr;
-    return &mStateTexts.at(state).at(language);
-}
-
-void SwitchItem::applyTextStyle(const StateText &text, const QString &shownText)
-{
-    auto *caption = dynamic_cast<GraphicsSimpleTextItemVexExt *>(mText);
-    if (!caption)
-        return;
-    caption->setText(shownText);
-    caption->setFontColor(text.color);
-    caption->setFontSize(text.fontSize);
-    caption->setFontFamily(text.fontFamily);
-    caption->setFontBold(text.styleBits & StyleBold);
-    caption->setUnderLine(text.styleBits & StyleUnderline);
-    caption->setFontItalic(text.styleBits & StyleItalic);
-}
-
-void SwitchItem::selectState(int state, int language)
-{
-    if (state < 0 || state >= stateCount() || !mBackItem || language < 0 || state >= mStateLooks.size())
-        return;
-    const StateText *text = stateText(state, language);
-    if (!text)
-        return;
-    mCurrentState = state;
-    const StateLook &look = mStateLooks.at(state);
-    setBackground(look.picturePath, look.lookKind, look.alpha, look.color);
-    applyTextStyle(*text, QStringLiteral(""));
-}
-
-void SwitchItem::applyLanguage(int language)
-{
-    if (language < 0 || mCurrentState < 0 || mCurrentState >= stateCount())
-        return;
-    if (const StateText *text = stateText(mCurrentState, language))
-        applyTextStyle(*text, text->text);
-}
-
-void SwitchItem::refreshView(int state, int language)
-{
-    selectState(state, language);
-    applyLanguage(language);
-}
-
-int SwitchItem::currentState()
-{
-    return mMonitor.monitorMode != 0 ? mCurrentState : 0;
-}
-
-int SwitchItem::currentLanguage()
-{
-    return mCurrentLanguage;
-}
-
 QString SwitchItem::displayName()
 {
     return gEnglishUi ? tr("switch") : tr("开关");
@@ -472,16 +410,6 @@ QStringList SwitchItem::stateNames()
     for (int state = 0; state < stateCount(); ++state)
         names << prefix + QString::number(state);
     return names;
-}
-
-QVector<ControlPictures::Field> SwitchItem::pictureFields()
-{
-    QVector<Field> fields;
-    for (StateLook &look : mStateLooks) {
-        if (look.lookKind == LookKind::BitmapPicture || look.lookKind == LookKind::VectorPicture)
-            fields.append({&look.picturePath, true, true});
-    }
-    return fields;
 }
 
 QList<AddressRecord> SwitchItem::dataAddresses()
@@ -546,18 +474,6 @@ int SwitchItem::checkMacro(QString &macroName)
     return -1;
 }
 
-QStringList SwitchItem::usedFonts()
-{
-    QStringList fonts;
-    for (const QVector<StateText> &languages : qAsConst(mStateTexts)) {
-        for (const StateText &text : languages) {
-            if (!text.fontFamily.isEmpty() && !text.text.isEmpty())
-                fonts << text.fontFamily;
-        }
-    }
-    return fonts;
-}
-
 QVector<AddressEntry> SwitchItem::addressList()
 {
     QVisableItem::addressList();
@@ -598,23 +514,6 @@ LanguageTexts SwitchItem::textTable()
         while (entries.size() < languages)
             entries.append(StateText());
     }
-    mLanguageTexts = LanguageTexts();
-    mLanguageTexts.ownerName = displayName();
-    const QString label = gEnglishUi ? tr("State:") : tr("状态:");
-    for (int language = 0; language < languages; ++language) {
-        for (int state = 0; state < mStateTexts.size(); ++state) {
-            mLanguageTexts.languageIndexes.append(language);
-            mLanguageTexts.fieldIndexes.append(state);
-            mLanguageTexts.labels.append(label + QString::number(state));
-            mLanguageTexts.texts.append(mStateTexts.at(state).at(language).text);
-        }
-    }
+    fillLanguageTexts(languages, gEnglishUi ? tr("State:") : tr("状态:"));
     return mLanguageTexts;
-}
-
-void SwitchItem::setTableText(int language, int state, const QString &text)
-{
-    if (state >= mMonitor.stateCount || !stateText(state, language))
-        return;
-    mStateTexts[state][language].text = text;
 }

@@ -1,10 +1,8 @@
 #ifndef SWITCHITEM_H
 #define SWITCHITEM_H
 
-#include "controls/input_display/staterecords.h"
-#include "items/controlpictures.h"
+#include "controls/input_display/statecontrol.h"
 #include "items/controlrecord.h"
-#include "items/qvisableitem.h"
 #include "items/switchfunctioninfo.h"
 
 #include <QVector>
@@ -13,7 +11,7 @@
 // a panel function or cycles through the values of a multi-state switch, and
 // shows one look and one caption per state. Its record carries the block of
 // its kind only.
-class SwitchItem : public QVisableItem, public SwitchFunctionInfo, public ControlPictures
+class SwitchItem : public StateControl, public SwitchFunctionInfo
 {
     Q_DECLARE_TR_FUNCTIONS(SwitchItem)
 public:
@@ -34,20 +32,13 @@ public:
     void compile(int a, int b, int c) override;
     void saveData(QDataStream *stream) override;
     void loadData(QDataStream *stream) override;
-    void applyLanguage(int language) override;
-    void refreshView(int state, int language) override;
-    void selectState(int state, int language) override;
-    int currentState() override;
-    int currentLanguage() override;
     QString displayName() override;
     QStringList stateNames() override;
     QList<AddressRecord> dataAddresses() override;
     void setDataAddresses(const QList<AddressRecord> &addresses) override;
     int checkMacro(QString &macroName) override;
-    QStringList usedFonts() override;
     QVector<AddressEntry> addressList() override;
     LanguageTexts textTable() override;
-    void setTableText(int language, int state, const QString &text) override;
 
     // The number of states: the value count of a multi-state switch, the
     // monitor's state count otherwise.
@@ -56,8 +47,6 @@ public:
     int switchKind() const override { return mSwitchKind; }
     int switchFunction() const override { return mFunction; }
     int switchFunctionParam() const override { return mFunctionParam; }
-
-    QVector<Field> pictureFields() override;
 
     qint32 mSwitchKind = BitSwitch;
 
@@ -114,16 +103,11 @@ public:
     QString mExtraText;
     bool mOptionB = false;
     QString mMacroName2;
-    StateMonitor mMonitor;
     qint32 mStateParam = 0;
-    qint32 mCurrentState = 0;
-    qint32 mCurrentLanguage = 0;
-    qint32 mLanguageParam = 1;
-    bool mLookFlag = false;
     bool mOptionC = false;
-    QVector<QVector<StateText>> mStateTexts;
-    QVector<StateLook> mStateLooks;
-    LanguageTexts mLanguageTexts;
+
+protected:
+    int shownStateLimit() const override { return stateCount(); }
 
 private:
     void copyKindBlockTo(SwitchItem &copy) const;
@@ -132,9 +116,6 @@ private:
     void writeFunctionBlock(QDataStream &stream);
     void compileKindBlock(RecordWriter &writer);
     void compileMonitorBlock(RecordWriter &writer);
-    // The caption of state and language, when both are in the tables.
-    const StateText *stateText(int state, int language) const;
-    void applyTextStyle(const StateText &text, const QString &shownText);
 };
 
 #endif // SWITCHITEM_H
