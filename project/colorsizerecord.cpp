@@ -1,5 +1,7 @@
 #include "colorsizerecord.h"
 
+#include "project/streamio.h"
+
 QDataStream &operator<<(QDataStream &stream, const ColorSizeRecord &record)
 {
     stream << record.mText1;
@@ -17,7 +19,7 @@ QDataStream &operator<<(QDataStream &stream, const ColorSizeRecord &record)
 QDataStream &operator>>(QDataStream &stream, ColorSizeRecord &record)
 {
     stream >> record.mText1;
-    stream >> record.mColor;
+    stream >> StreamIO::color(record.mColor);
     stream >> record.mWidth;
     stream >> record.mHeight;
     stream >> record.mValue1;

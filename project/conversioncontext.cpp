@@ -1,5 +1,7 @@
 #include "conversioncontext.h"
 
+#include "project/macrorecord.h"
+
 namespace {
 
 // The newest context; each one links to the one made before it.
@@ -61,6 +63,17 @@ bool ConversionContext::isAddressName(const QString &text) const
             return true;
     }
     return false;
+}
+
+int ConversionContext::macroState(const QStringList &names) const
+{
+    if (!mMacros)
+        return -1;
+    for (const MacroRecord &macro : *mMacros) {
+        if (names.contains(macro.mName))
+            return macro.isCompiled() ? 1 : 0;
+    }
+    return -1;
 }
 
 int ConversionContext::screenIndexByName(const QString &name) const

@@ -92,6 +92,10 @@ public:
     // Whether text is one of those names, compared without regard to case.
     bool isAddressName(const QString &text) const;
 
+    // Whether the project's first macro named one of names is compiled: 1
+    // when it is, 0 when not, -1 when no macro has any of the names.
+    int macroState(const QStringList &names) const;
+
     // The names of the project's screens, in their order; set by the
     // project's owner.
     std::function<QStringList()> mScreenNames;

@@ -1,5 +1,7 @@
 #include "projectinfo.h"
 
+#include "project/streamio.h"
+
 bool operator==(const ProjectInfo &a, const ProjectInfo &b)
 {
     return a.mText1 == b.mText1 && a.mProjectName == b.mProjectName && a.mText2 == b.mText2
@@ -36,7 +38,7 @@ QDataStream &operator>>(QDataStream &stream, ProjectInfo &info)
     for (QString &text : info.mTexts)
         stream >> text;
     stream >> info.mText4;
-    stream >> info.mColor1 >> info.mColor2;
+    stream >> StreamIO::color(info.mColor1) >> StreamIO::color(info.mColor2);
     stream >> info.mNumber1;
     stream >> info.mText5;
     stream >> info.mFlag1 >> info.mFlag2;

@@ -231,7 +231,7 @@ QDataStream &operator>>(QDataStream &stream, ProjectProperties &properties)
     if (!StreamIO::readStringList(stream, properties.mTextList))
         return stream;
     stream >> properties.mText6 >> properties.mIpAddress >> properties.mIpPort;
-    stream >> properties.mColor1 >> properties.mColor2;
+    stream >> StreamIO::color(properties.mColor1) >> StreamIO::color(properties.mColor2);
     if (!StreamIO::readStringList(stream, properties.mTextStyle))
         return stream;
     for (UserEntry &user : properties.mUsers)

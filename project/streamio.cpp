@@ -173,4 +173,30 @@ bool readPixmap(QDataStream &stream, QPixmap &pixmap)
     return true;
 }
 
+QDataStream &operator>>(QDataStream &stream, ColorField field)
+{
+    qint8 spec = 0;
+    quint16 values[5] = {};
+    stream >> spec;
+    for (quint16 &value : values)
+        stream >> value;
+    field.color = QColor();
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+        markCorrupt(stream);
+        return stream;
+    }
+    QByteArray bytes;
+    {
+        ProjectStream out(&bytes, QIODevice::WriteOnly);
+        out << spec;
+        for (const quint16 value : values)
+            out << value;
+    }
+    ProjectStream in(bytes);
+    in >> field.color;
+    return stream;
+}
+
 } // namespace StreamIO

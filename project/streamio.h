@@ -1,6 +1,7 @@
 #ifndef STREAMIO_H
 #define STREAMIO_H
 
+#include <QColor>
 #include <QDataStream>
 #include <QList>
 #include <QPainterPath>
@@ -64,6 +65,19 @@ bool readList(QDataStream &stream, List &list, qint64 minBytesPerEntry)
     return readList(stream, list, minBytesPerEntry,
                     [](QDataStream &s, typename List::value_type &entry) { s >> entry; });
 }
+
+// A colour read from a file: Qt stores it as a spec byte and five 16-bit
+// values, and takes any spec byte it reads, which no QColor may hold. A spec
+// outside Qt's own marks the stream corrupt and gives an invalid colour.
+// Used as "stream >> StreamIO::color(member)".
+struct ColorField {
+    QColor &color;
+};
+inline ColorField color(QColor &color)
+{
+    return ColorField{color};
+}
+QDataStream &operator>>(QDataStream &stream, ColorField field);
 
 // The encodings of Qt's own containers, read with a checked count.
 bool readStringList(QDataStream &stream, QStringList &list);

@@ -212,7 +212,7 @@ QDataStream *loadScene(QDataStream *stream, ZelDrawScene *scene)
 {
     QDataStream &in = *stream;
     qint32 backMode = 0, backPattern = 0;
-    in >> scene->mSceneRect >> scene->mBackColor >> scene->mFrontColor >> backMode >> backPattern
+    in >> scene->mSceneRect >> StreamIO::color(scene->mBackColor) >> StreamIO::color(scene->mFrontColor) >> backMode >> backPattern
         >> scene->mBackPicture;
     scene->mBackMode = backMode;
     scene->mBackPattern = backPattern;

@@ -56,7 +56,7 @@ QDataStream *readPathLineRecord(QDataStream *stream, PathLine *item, const Befor
     StreamIO::readPainterPath(in, path);
     in >> alpha;
     in >> penWidth;
-    in >> penColor;
+    in >> StreamIO::color(penColor);
     in >> position;
     in >> visible;
     in >> name;

@@ -196,10 +196,10 @@ QDataStream *readArcRecord(QDataStream *stream, QArcItem *item, const BeforeItem
     in >> arcRect;
     in >> startAngle;
     in >> spanAngle;
-    in >> penColor;
+    in >> StreamIO::color(penColor);
     in >> penWidth;
-    in >> item->mBackColor;
-    in >> item->mFrontColor;
+    in >> StreamIO::color(item->mBackColor);
+    in >> StreamIO::color(item->mFrontColor);
     in >> pattern;
     in >> position;
     in >> item->mLineType;

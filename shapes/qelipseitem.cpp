@@ -255,7 +255,7 @@ QDataStream *readElipseRecord(QDataStream *stream, QElipseItem *item, const Befo
     float ringRatio = 0;
     qint32 itemId = 0;
 
-    in >> penColor;
+    in >> StreamIO::color(penColor);
     in >> penWidth;
     in >> topLeft;
     in >> bottomRight;
@@ -264,8 +264,8 @@ QDataStream *readElipseRecord(QDataStream *stream, QElipseItem *item, const Befo
     in >> pattern;
     in >> lineType;
     in >> rotation;
-    in >> item->mBackColor;
-    in >> item->mFrontColor;
+    in >> StreamIO::color(item->mBackColor);
+    in >> StreamIO::color(item->mFrontColor);
     in >> spanAngle;
     in >> startAngle;
     StreamIO::readStringList(in, firstList);

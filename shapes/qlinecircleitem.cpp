@@ -158,7 +158,7 @@ QDataStream *readLineCircleRecord(QDataStream *stream, QLineCircleItem *item, co
     StreamIO::readPainterPath(in, path);
     in >> alpha;
     in >> penWidth;
-    in >> penColor;
+    in >> StreamIO::color(penColor);
     in >> position;
     in >> visible;
     in >> name;

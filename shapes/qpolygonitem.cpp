@@ -113,9 +113,9 @@ QDataStream *readPolygonRecord(QDataStream *stream, QPolygonItem *item, const Be
     in >> alpha;
     in >> lineType;
     in >> lineWidth;
-    in >> lineColor;
-    in >> item->mBackColor;
-    in >> item->mFrontColor;
+    in >> StreamIO::color(lineColor);
+    in >> StreamIO::color(item->mBackColor);
+    in >> StreamIO::color(item->mFrontColor);
     in >> item->mPattern;
     in >> position;
     in >> visible;

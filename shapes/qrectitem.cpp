@@ -175,8 +175,8 @@ QDataStream *readRectRecord(QDataStream *stream, QRectItem *item, const BeforeIt
     bool visible = true;
     QString name;
     QStringList strings;
-    in >> topLeft >> bottomRight >> penColor >> penWidth;
-    in >> item->mBackColor >> item->mFrontColor >> item->mPattern;
+    in >> topLeft >> bottomRight >> StreamIO::color(penColor) >> penWidth;
+    in >> StreamIO::color(item->mBackColor) >> StreamIO::color(item->mFrontColor) >> item->mPattern;
     in >> position >> item->mLineType >> visible >> name >> joinStyle >> tag;
     StreamIO::readStringList(in, strings);
     runBeforeItemId(beforeItemId, in);

@@ -170,10 +170,10 @@ QDataStream *readRoundedRectRecord(QDataStream *stream, QRoundedRect *item, cons
     in >> item->mHeight;
     in >> item->mXRadius;
     in >> item->mYRadius;
-    in >> penColor;
+    in >> StreamIO::color(penColor);
     in >> penWidth;
-    in >> item->mBackColor;
-    in >> item->mFrontColor;
+    in >> StreamIO::color(item->mBackColor);
+    in >> StreamIO::color(item->mFrontColor);
     in >> item->mPattern;
     in >> position;
     in >> item->mLineType;

@@ -339,8 +339,8 @@ QDataStream *loadSimpleTextItem(QDataStream *stream, QSimpleTextItem *item)
     QStringList strings;
     double z = 0;
 
-    in >> rect >> item->mString >> item->mFont >> item->mFontColor >> item->mBackColor
-        >> item->mFrontColor >> item->mAlignment >> item->mPattern >> item->mFrameVisible >> item->mFrameColor
+    in >> rect >> item->mString >> item->mFont >> StreamIO::color(item->mFontColor) >> StreamIO::color(item->mBackColor)
+        >> StreamIO::color(item->mFrontColor) >> item->mAlignment >> item->mPattern >> item->mFrameVisible >> StreamIO::color(item->mFrameColor)
         >> item->mLineInterval;
     in >> name >> auxInt >> position >> visible >> tag;
     StreamIO::readStringList(in, strings);

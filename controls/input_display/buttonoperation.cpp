@@ -10,6 +10,31 @@ bool operator==(const ButtonOperation &a, const ButtonOperation &b)
         && a.picturePath == b.picturePath && a.lookParam == b.lookParam && a.alpha == b.alpha;
 }
 
+QList<AddressRecord> operationAddresses(const QVector<ButtonOperation> &operations)
+{
+    QList<AddressRecord> addresses;
+    for (const ButtonOperation &operation : operations) {
+        if (operation.type == ButtonOperation::BitOperation)
+            addresses << operation.bitAddress;
+        else if (operation.type == ButtonOperation::WordOperation)
+            addresses << operation.wordAddress;
+    }
+    return addresses;
+}
+
+void setOperationAddresses(QVector<ButtonOperation> &operations, const QList<AddressRecord> &addresses)
+{
+    int next = 0;
+    for (ButtonOperation &operation : operations) {
+        if (next >= addresses.size())
+            return;
+        if (operation.type == ButtonOperation::BitOperation)
+            operation.bitAddress = addresses.at(next++);
+        else if (operation.type == ButtonOperation::WordOperation)
+            operation.wordAddress = addresses.at(next++);
+    }
+}
+
 namespace MultiFunctionForm {
 
 void write(QDataStream &stream, const ButtonOperation &operation)
@@ -49,3 +74,61 @@ void read(QDataStream &stream, ButtonOperation &operation)
 }
 
 } // namespace MultiFunctionForm
+
+namespace FunctionSelectionForm {
+
+qint64 minStreamBytes(qint64 textCount)
+{
+    return 2 + 4 * textCount + AddressRecord::MinStreamBytes + 2 + AddressRecord::MinStreamBytes + 2 + 2 + 8 + 1 + 2
+         + 4 + 1 + 2 + 4;
+}
+
+void write(QDataStream &stream, const ButtonOperation &operation, int textCount)
+{
+    stream << operation.type;
+    for (int i = 0; i < textCount; ++i)
+        stream << (i < operation.texts.size() ? operation.texts.at(i) : QStringLiteral(""));
+    stream << operation.bitAddress;
+    stream << operation.bitAction;
+    stream << operation.wordAddress;
+    stream << operation.wordParamA;
+    stream << operation.wordParamB;
+    stream << operation.wordValue;
+    stream << operation.hasThirdAddress;
+    if (operation.hasThirdAddress)
+        stream << operation.thirdAddress;
+    stream << operation.extraParam;
+    stream << operation.operationText;
+    stream << operation.operationFlag;
+    stream << qint16(operation.lookKind);
+    stream << operation.picturePath;
+}
+
+void read(QDataStream &stream, ButtonOperation &operation, int textCount)
+{
+    stream >> operation.type;
+    operation.texts.clear();
+    for (int i = 0; i < textCount && stream.status() == QDataStream::Ok; ++i) {
+        QString text;
+        stream >> text;
+        operation.texts.append(text);
+    }
+    stream >> operation.bitAddress;
+    stream >> operation.bitAction;
+    stream >> operation.wordAddress;
+    stream >> operation.wordParamA;
+    stream >> operation.wordParamB;
+    stream >> operation.wordValue;
+    stream >> operation.hasThirdAddress;
+    if (operation.hasThirdAddress)
+        stream >> operation.thirdAddress;
+    stream >> operation.extraParam;
+    stream >> operation.operationText;
+    stream >> operation.operationFlag;
+    qint16 lookKind = 0;
+    stream >> lookKind;
+    operation.lookKind = lookKind;
+    stream >> operation.picturePath;
+}
+
+} // namespace FunctionSelectionForm

@@ -4,6 +4,7 @@
 #include "project/addressrecord.h"
 
 #include <QDataStream>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -35,6 +36,13 @@ struct ButtonOperation {
 
 bool operator==(const ButtonOperation &a, const ButtonOperation &b);
 
+// The bit address of each bit operation and the word address of each word
+// operation, in order.
+QList<AddressRecord> operationAddresses(const QVector<ButtonOperation> &operations);
+// Gives those operations the next address of the list each, until the
+// operations or the list run out.
+void setOperationAddresses(QVector<ButtonOperation> &operations, const QList<AddressRecord> &addresses);
+
 // The multifunction button's form: type, bit address, bit action, word
 // address, word parameters A and B, word value, extra parameter, operation
 // text and flag, third-address flag, the third address when the flag is set,
@@ -46,5 +54,17 @@ constexpr qint64 MinStreamBytes = 2 + AddressRecord::MinStreamBytes + 2 + Addres
 void write(QDataStream &stream, const ButtonOperation &operation);
 void read(QDataStream &stream, ButtonOperation &operation);
 } // namespace MultiFunctionForm
+
+// The function selection button's form: type, textCount texts, bit address,
+// bit action, word address, word parameters A and B, word value,
+// third-address flag, the third address when the flag is set, extra
+// parameter, operation text and flag, look kind (16 bits), picture path. An
+// operation short of textCount texts is written with empty ones.
+namespace FunctionSelectionForm {
+// Without the third address, every text empty.
+qint64 minStreamBytes(qint64 textCount);
+void write(QDataStream &stream, const ButtonOperation &operation, int textCount);
+void read(QDataStream &stream, ButtonOperation &operation, int textCount);
+} // namespace FunctionSelectionForm
 
 #endif // BUTTONOPERATION_H

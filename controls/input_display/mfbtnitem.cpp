@@ -3,7 +3,6 @@
 #include "items/itemkeys.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
-#include "project/macrorecord.h"
 #include "project/streamio.h"
 
 #include <limits>
@@ -114,27 +113,12 @@ QGraphicsItem *MfBtnItem::clone()
 
 QList<AddressRecord> MfBtnItem::dataAddresses()
 {
-    QList<AddressRecord> addresses;
-    for (const ButtonOperation &operation : qAsConst(mOperations)) {
-        if (operation.type == ButtonOperation::BitOperation)
-            addresses << operation.bitAddress;
-        else if (operation.type == ButtonOperation::WordOperation)
-            addresses << operation.wordAddress;
-    }
-    return addresses;
+    return operationAddresses(mOperations);
 }
 
 void MfBtnItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
-    int next = 0;
-    for (ButtonOperation &operation : mOperations) {
-        if (next >= addresses.size())
-            return;
-        if (operation.type == ButtonOperation::BitOperation)
-            operation.bitAddress = addresses.at(next++);
-        else if (operation.type == ButtonOperation::WordOperation)
-            operation.wordAddress = addresses.at(next++);
-    }
+    setOperationAddresses(mOperations, addresses);
 }
 
 int MfBtnItem::checkMacro(QString &macroName)
@@ -143,13 +127,7 @@ int MfBtnItem::checkMacro(QString &macroName)
     if (!mUseMacro)
         return 1;
     const ConversionContext *context = ConversionContext::current();
-    if (context && context->mMacros) {
-        for (const MacroRecord &macro : *context->mMacros) {
-            if (macro.mName == mMacroName)
-                return macro.isCompiled() ? 1 : 0;
-        }
-    }
-    return -1;
+    return context ? context->macroState({mMacroName}) : -1;
 }
 
 QString MfBtnItem::displayName()

@@ -34,7 +34,7 @@ QDataStream &operator<<(QDataStream &stream, const StateText &text)
 
 QDataStream &operator>>(QDataStream &stream, StateText &text)
 {
-    stream >> text.color;
+    stream >> StreamIO::color(text.color);
     stream >> text.fontFamily;
     stream >> text.styleBits;
     stream >> text.fontSize;
@@ -58,7 +58,7 @@ QDataStream &operator>>(QDataStream &stream, StateLook &look)
     stream >> look.picturePath;
     stream >> look.lookParam;
     stream >> look.alpha;
-    stream >> look.color;
+    stream >> StreamIO::color(look.color);
     return stream;
 }
 

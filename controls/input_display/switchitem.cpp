@@ -6,7 +6,6 @@
 #include "project/panelencoding.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
-#include "project/macrorecord.h"
 #include "project/picturepaths.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
@@ -465,13 +464,7 @@ int SwitchItem::checkMacro(QString &macroName)
     if (!mUseMacro)
         return 1;
     const ConversionContext *context = ConversionContext::current();
-    if (context && context->mMacros) {
-        for (const MacroRecord &macro : *context->mMacros) {
-            if (macro.mName == mMacroName || macro.mName == mMacroName2)
-                return macro.isCompiled() ? 1 : 0;
-        }
-    }
-    return -1;
+    return context ? context->macroState({mMacroName, mMacroName2}) : -1;
 }
 
 QVector<AddressEntry> SwitchItem::addressList()

@@ -18,16 +18,6 @@ namespace {
 
 const QString OperationsRow = QStringLiteral("Lumetra 多功能按钮最多支持2个操作，删除多余操作，只保留前2个操作");
 
-HandBytes controlBase()
-{
-    HandBytes bytes;
-    bytes.i32(0).i32(0).text("").i32(0);
-    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
-    bytes.flag(false).i32(0).defaultAddress();
-    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
-    return bytes;
-}
-
 ButtonOperation bitOperation(qint16 action)
 {
     ButtonOperation operation;
@@ -98,7 +88,7 @@ void fill(MfBtnItem &button)
 
 QByteArray buttonRecord(int version)
 {
-    HandBytes bytes = controlBase();
+    HandBytes bytes = newControlBase();
     bytes.flag(true).text("宏").text("x").i32(9);
     bytes.i32(1).i32(1).rgbColor(0, 0, 0).text("").i32(0).i32(16).text("开");
     bytes.i32(0);
@@ -112,23 +102,10 @@ QByteArray buttonRecord(int version)
     return bytes.bytes();
 }
 
-QByteArray saved(MfBtnItem &button)
-{
-    QByteArray bytes;
-    ProjectStream out(&bytes, QIODevice::WriteOnly);
-    button.saveData(&out);
-    return bytes;
-}
-
-bool loads(MfBtnItem &button, const QByteArray &record)
-{
-    return readInStep(button, record, [](QDataStream *in, MfBtnItem *b) { b->loadData(in); });
-}
-
 // The operation count a record holds.
 qint32 writtenCount(const QByteArray &record)
 {
-    HandBytes before = controlBase();
+    HandBytes before = newControlBase();
     before.flag(false).text("").text("").i32(0).i32(0).i32(0);
     ProjectStream in(record.mid(before.bytes().size()));
     qint32 count = 0;
@@ -168,13 +145,13 @@ void TestMfBtnItem::recordAtVersion()
     MfBtnItem button;
     fill(button);
     const QByteArray expected = buttonRecord(version);
-    QCOMPARE(saved(button).toHex(), expected.toHex());
+    QCOMPARE(savedRecord(button).toHex(), expected.toHex());
 
     MfBtnItem read;
-    QVERIFY(loads(read, expected));
+    QVERIFY(loadsInStep(read, expected));
     QCOMPARE(read.mOperations.size(), 2);
     QVERIFY(read.mOperations.at(1) == wordOperation());
-    QCOMPARE(saved(read).toHex(), expected.toHex());
+    QCOMPARE(savedRecord(read).toHex(), expected.toHex());
 }
 
 void TestMfBtnItem::twoOperationsKept_data()
@@ -199,8 +176,8 @@ void TestMfBtnItem::twoOperationsKept()
     MfBtnItem button;
     for (int i = 0; i < operations; ++i)
         button.mOperations << bitOperation(qint16(i));
-    const QByteArray first = saved(button);
-    const QByteArray second = saved(button);
+    const QByteArray first = savedRecord(button);
+    const QByteArray second = savedRecord(button);
     QCOMPARE(writtenCount(first), written);
     QCOMPARE(second, first);
     QCOMPARE(button.mOperations.size(), written);
@@ -218,14 +195,14 @@ void TestMfBtnItem::storedOperationsBeyondSixteen()
     for (int i = 0; i < 20; ++i)
         button.mOperations << bitOperation(qint16(i));
     MfBtnItem read;
-    QVERIFY(loads(read, saved(button)));
+    QVERIFY(loadsInStep(read, savedRecord(button)));
     QCOMPARE(read.mOperations.size(), 16);
     QCOMPARE(read.mOperations.last().bitAction, qint16(15));
 }
 
 void TestMfBtnItem::hugeOperationCountMarksCorrupt()
 {
-    HandBytes bytes = controlBase();
+    HandBytes bytes = newControlBase();
     bytes.flag(false).text("").text("").i32(0).i32(0).i32(0).i32(0x7fffffff);
     MfBtnItem button;
     ProjectStream in(bytes.bytes());

@@ -27,16 +27,6 @@ namespace {
 
 // The group record of a switch without children and the permission block
 // of a new control (touch and show mode 2).
-HandBytes controlBase()
-{
-    HandBytes bytes;
-    bytes.i32(0).i32(0).text("").i32(0);
-    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
-    bytes.flag(false).i32(0).defaultAddress();
-    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
-    return bytes;
-}
-
 // A switch of the kind with distinct values in every field of every block.
 void fill(SwitchItem &item, int kind)
 {
@@ -95,16 +85,18 @@ void fill(SwitchItem &item, int kind)
 
 // The record fill() gives at the data version, written out from the field
 // table.
-QByteArray switchRecord(int kind, int version)
+QByteArray switchRecord(int kind, int version, bool extraAddress = true)
 {
-    HandBytes bytes = controlBase();
+    HandBytes bytes = newControlBase();
     bytes.i32(kind);
     switch (kind) {
     case 0:
         bytes.wordAddress("LW", "0").i32(3).flag(true).flag(false).i32(4);
         break;
     case 1:
-        bytes.wordAddress("LW", "0").i32(5).i32(6).f64(1.5).flag(true).f64(2.5).f64(3.5).flag(true).defaultAddress();
+        bytes.wordAddress("LW", "0").i32(5).i32(6).f64(1.5).flag(true).f64(2.5).f64(3.5).flag(extraAddress);
+        if (extraAddress)
+            bytes.defaultAddress();
         if (version > 100)
             bytes.i32(7).i32(8);
         break;
@@ -137,23 +129,10 @@ QByteArray switchRecord(int kind, int version)
     return bytes.bytes();
 }
 
-QByteArray saved(SwitchItem &item)
-{
-    QByteArray bytes;
-    ProjectStream out(&bytes, QIODevice::WriteOnly);
-    item.saveData(&out);
-    return bytes;
-}
-
-bool loads(SwitchItem &item, const QByteArray &record)
-{
-    return readInStep(item, record, [](QDataStream *in, SwitchItem *s) { s->loadData(in); });
-}
-
 // The function and parameter a record of a function switch holds.
 QPair<qint32, qint32> writtenFunction(const QByteArray &record)
 {
-    const int offset = controlBase().bytes().size() + 4;
+    const int offset = newControlBase().bytes().size() + 4;
     ProjectStream in(record.mid(offset));
     qint32 function = 0;
     qint32 param = 0;
@@ -170,6 +149,7 @@ private slots:
     void initTestCase();
     void recordPerKindAndVersion_data();
     void recordPerKindAndVersion();
+    void wordSwitchWithoutExtraAddress();
     void oldSourceResetsTheLanguage();
     void functionRulesOverTwoSaves_data();
     void functionRulesOverTwoSaves();
@@ -216,13 +196,27 @@ void TestSwitchItem::recordPerKindAndVersion()
     SwitchItem item;
     fill(item, kind);
     const QByteArray expected = switchRecord(kind, version);
-    QCOMPARE(saved(item).toHex(), expected.toHex());
+    QCOMPARE(savedRecord(item).toHex(), expected.toHex());
 
     SwitchItem read;
-    QVERIFY(loads(read, expected));
+    QVERIFY(loadsInStep(read, expected));
     QCOMPARE(read.mSwitchKind, kind);
-    QCOMPARE(saved(read).toHex(), expected.toHex());
+    QCOMPARE(savedRecord(read).toHex(), expected.toHex());
     QVERIFY(context.messages().isEmpty());
+}
+
+void TestSwitchItem::wordSwitchWithoutExtraAddress()
+{
+    ConversionContext context;
+    context.mVersion = 113;
+    SwitchItem item;
+    fill(item, SwitchItem::WordSwitch);
+    item.mHasExtraAddress = false;
+    const QByteArray expected = switchRecord(SwitchItem::WordSwitch, 113, false);
+    QCOMPARE(savedRecord(item).toHex(), expected.toHex());
+    SwitchItem read;
+    QVERIFY(loadsInStep(read, expected));
+    QVERIFY(!read.mHasExtraAddress);
 }
 
 void TestSwitchItem::oldSourceResetsTheLanguage()
@@ -234,7 +228,7 @@ void TestSwitchItem::oldSourceResetsTheLanguage()
     fill(item, 0);
     item.mCurrentLanguage = 3;
     SwitchItem read;
-    QVERIFY(loads(read, saved(item)));
+    QVERIFY(loadsInStep(read, savedRecord(item)));
     QCOMPARE(read.mCurrentLanguage, 0);
     QCOMPARE(read.mLanguageParam, 1);
 }
@@ -276,8 +270,8 @@ void TestSwitchItem::functionRulesOverTwoSaves()
     item.mSwitchKind = SwitchItem::FunctionSwitch;
     item.mFunction = function;
     item.mFunctionParam = param;
-    QCOMPARE(writtenFunction(saved(item)), qMakePair(firstSave.x(), firstSave.y()));
-    QCOMPARE(writtenFunction(saved(item)), qMakePair(secondSave.x(), secondSave.y()));
+    QCOMPARE(writtenFunction(savedRecord(item)), qMakePair(firstSave.x(), firstSave.y()));
+    QCOMPARE(writtenFunction(savedRecord(item)), qMakePair(secondSave.x(), secondSave.y()));
     QCOMPARE(qMakePair(item.mFunction, item.mFunctionParam), qMakePair(secondSave.x(), secondSave.y()));
     QVERIFY(context.messages().isEmpty());
 }
@@ -326,7 +320,7 @@ void TestSwitchItem::damagedTables()
 void TestSwitchItem::hugeValueCountMarksCorrupt()
 {
     ConversionContext context;
-    HandBytes bytes = controlBase();
+    HandBytes bytes = newControlBase();
     bytes.i32(5).i32(0).flag(false).defaultAddress().defaultAddress().i32(0).i32(0x7fffffff).f64(1);
     SwitchItem item;
     ProjectStream in(bytes.bytes());
@@ -408,7 +402,7 @@ void TestSwitchItem::removalPassOverReadSwitches()
         written.mFunction = function.x();
         written.mFunctionParam = function.y();
         auto *read = new SwitchItem;
-        QVERIFY(loads(*read, saved(written)));
+        QVERIFY(loadsInStep(*read, savedRecord(written)));
         scene->addItem(read, 1);
     }
     project.removeUnsupportedControls();

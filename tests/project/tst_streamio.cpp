@@ -51,6 +51,8 @@ class TestStreamIO : public QObject
     Q_OBJECT
 private slots:
     void everyConstructorSpeaksQt46();
+    void colorSpec_data();
+    void colorSpec();
     void readCount_data();
     void readCount();
     void readListKeepsStepWithTheStream();
@@ -290,6 +292,40 @@ void TestStreamIO::readPixmapRefusesHugePictures()
     QCOMPARE(StreamIO::readPixmap(stream, picture), read);
     QCOMPARE(picture.isNull(), !read);
     QCOMPARE(stream.status(), read ? QDataStream::Ok : QDataStream::ReadCorruptData);
+}
+
+void TestStreamIO::colorSpec_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("rgb") << HandBytes().rgbColor(10, 20, 30, 40).bytes() << true << QColor(10, 20, 30, 40);
+    QTest::newRow("invalid") << HandBytes().invalidColor().bytes() << true << QColor();
+    QTest::newRow("hsv") << HandBytes().i8(2).u16(0xffff).u16(120 * 100).u16(0xffff).u16(0xffff).u16(0).bytes()
+                         << true << QColor::fromHsv(120, 255, 255);
+    QTest::newRow("spec 26") << HandBytes().i8(26).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
+                             << QColor();
+    QTest::newRow("spec -1") << HandBytes().i8(-1).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
+                             << QColor();
+    QTest::newRow("cut short") << HandBytes().i8(1).u16(0xffff).bytes() << false << QColor();
+}
+
+// Each colour field is read through StreamIO::color; Qt's own reader takes
+// a spec byte no QColor may hold.
+void TestStreamIO::colorSpec()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(QColor, color);
+    ProjectStream in(bytes + HandBytes().i32(7).bytes());
+    QColor read(1, 2, 3);
+    in >> StreamIO::color(read);
+    qint32 next = 0;
+    in >> next;
+    QCOMPARE(in.status() == QDataStream::Ok, ok);
+    QCOMPARE(read, color);
+    if (ok)
+        QCOMPARE(next, 7);
 }
 
 void TestStreamIO::qt4Defaults()

@@ -33,4 +33,33 @@ bool readInStep(Item &item, const QByteArray &record, Read read)
     return in.status() == QDataStream::Ok && next == Sentinel;
 }
 
+// What the record tests of the controls share: the group record of a control
+// without children and the permission block of a new control (touch and show
+// mode 2), and the control's record as saveData writes it and loadData reads
+// it.
+inline HandBytes newControlBase()
+{
+    HandBytes bytes;
+    bytes.i32(0).i32(0).text("").i32(0);
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
+    bytes.flag(false).i32(0).defaultAddress();
+    bytes.flag(false).i32(2).defaultAddress().i32(0).i32(0);
+    return bytes;
+}
+
+template <class Control>
+QByteArray savedRecord(Control &control)
+{
+    QByteArray bytes;
+    ProjectStream out(&bytes, QIODevice::WriteOnly);
+    control.saveData(&out);
+    return bytes;
+}
+
+template <class Control>
+bool loadsInStep(Control &control, const QByteArray &record)
+{
+    return readInStep(control, record, [](QDataStream *in, Control *c) { c->loadData(in); });
+}
+
 #endif // RECORDTESTING_H
