@@ -95,6 +95,15 @@ void StateControl::setTableText(int language, int state, const QString &text)
     mStateTexts[state][language].text = text;
 }
 
+void StateControl::growStateTexts(int states, int languages)
+{
+    const int grown = qMin(states, mStateTexts.size());
+    for (int state = 0; state < grown; ++state) {
+        while (mStateTexts[state].size() < languages)
+            mStateTexts[state].append(StateText());
+    }
+}
+
 QVector<ControlPictures::Field> StateControl::pictureFields()
 {
     QVector<Field> fields;

@@ -26,6 +26,10 @@ public:
     // Each look of kind 0 or 1.
     QVector<Field> pictureFields() override;
 
+    // Appends default captions until each of the first states (those the
+    // table holds) has languages entries.
+    void growStateTexts(int states, int languages);
+
     StateMonitor mMonitor;
     qint32 mCurrentState = 0;
     qint32 mCurrentLanguage = 0;

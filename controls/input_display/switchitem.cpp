@@ -1,12 +1,11 @@
 #include "switchitem.h"
 
 #include "items/itemkeys.h"
-#include "items/shapebases.h"
 #include "project/addresscompiler.h"
-#include "project/panelencoding.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
-#include "project/picturepaths.h"
+#include "project/panelencoding.h"
+#include "project/portrecord.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
 
@@ -392,6 +391,30 @@ void SwitchItem::readKindBlock(QDataStream &in)
     }
 }
 
+void SwitchItem::setMonitorOnlyKind()
+{
+    mSwitchKind = MonitorOnly;
+}
+
+int SwitchItem::wordDataTypeFor(int portNumber, const QString &deviceName, const QString &registerName,
+                                int dataType)
+{
+    const ConversionContext *context = ConversionContext::current();
+    if (portNumber <= 0 || !context || !context->mProjectProperties)
+        return dataType;
+    const QVector<PortRecord> &ports = context->mProjectProperties->mPorts;
+    if (portNumber > ports.size())
+        return dataType;
+    for (const DeviceRecord &device : ports.at(portNumber - 1).mDevices) {
+        if (device.mName != deviceName)
+            continue;
+        const bool doubleWord = device.mProtocol == QLatin1String("Siemens_S7_200")
+            && registerName == QLatin1String("VD");
+        return doubleWord && (dataType == 0 || dataType == 2 || dataType == 4) ? dataType + 1 : dataType;
+    }
+    return dataType;
+}
+
 int SwitchItem::stateCount() const
 {
     return mSwitchKind == MultiStateSwitch ? mStateValueCount : mMonitor.stateCount;
@@ -503,10 +526,7 @@ LanguageTexts SwitchItem::textTable()
 {
     const ConversionContext *context = ConversionContext::current();
     const int languages = context && context->mProjectProperties ? context->mProjectProperties->mLanguageCount : 0;
-    for (QVector<StateText> &entries : mStateTexts) {
-        while (entries.size() < languages)
-            entries.append(StateText());
-    }
+    growStateTexts(mStateTexts.size(), languages);
     fillLanguageTexts(languages, gEnglishUi ? tr("State:") : tr("状态:"));
     return mLanguageTexts;
 }

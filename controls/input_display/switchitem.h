@@ -40,6 +40,13 @@ public:
     QVector<AddressEntry> addressList() override;
     LanguageTexts textTable() override;
 
+    // A switch that only follows its monitor address (no block).
+    void setMonitorOnlyKind();
+    // The data type of a word switch on that device (port counted from 1):
+    // a Siemens S7-200 VD register turns the codes 0, 2 and 4 into 1, 3 and 5.
+    static int wordDataTypeFor(int portNumber, const QString &deviceName, const QString &registerName,
+                               int dataType);
+
     // The number of states: the value count of a multi-state switch, the
     // monitor's state count otherwise.
     int stateCount() const;

@@ -128,6 +128,7 @@ private slots:
     void addressesSkipOtherTypes();
     void captionTableAndStates();
     void cloneWithoutChildrenIsNull();
+    void textGrowth();
 };
 
 void TestMfBtnItem::recordAtVersion_data()
@@ -268,6 +269,19 @@ void TestMfBtnItem::cloneWithoutChildrenIsNull()
     button.addToGroup(new TestTextBox);
     std::unique_ptr<QGraphicsItem> copy(button.clone());
     QVERIFY(!copy); // a child no kind copies gives no copy either
+}
+
+void TestMfBtnItem::textGrowth()
+{
+    MfBtnItem button;
+    button.mStateTexts = {{StateText()}, {}, {}};
+    button.growStateTexts(2, 3);
+    QCOMPARE(button.mStateTexts.at(0).size(), 3);
+    QCOMPARE(button.mStateTexts.at(1).size(), 3);
+    QCOMPARE(button.mStateTexts.at(2).size(), 0);
+    button.growStateTexts(9, 1); // no more states than the table holds
+    QCOMPARE(button.mStateTexts.size(), 3);
+    QCOMPARE(button.mStateTexts.at(2).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMfBtnItem)

@@ -167,6 +167,8 @@ private slots:
     void macroCheck_data();
     void macroCheck();
     void cloneCopiesChildrenAndItsBlock();
+    void siemensDoubleWordTypes_data();
+    void siemensDoubleWordTypes();
 };
 
 void TestSwitchItem::initTestCase()
@@ -665,6 +667,44 @@ void TestSwitchItem::cloneCopiesChildrenAndItsBlock()
     QCOMPARE(copy->mLanguageParam, 2);
     QVERIFY(copy->mOptionC);
     QCOMPARE(copy->mItemId, 33);
+}
+
+void TestSwitchItem::siemensDoubleWordTypes_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("registerName");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("result");
+    QTest::newRow("VD code 0") << 2 << "S7" << "VD" << 0 << 1;
+    QTest::newRow("VD code 4") << 2 << "S7" << "VD" << 4 << 5;
+    QTest::newRow("VD code 1") << 2 << "S7" << "VD" << 1 << 1;
+    QTest::newRow("VW code 0") << 2 << "S7" << "VW" << 0 << 0;
+    QTest::newRow("other port") << 1 << "S7" << "VD" << 0 << 0;
+    QTest::newRow("port 0") << 0 << "S7" << "VD" << 2 << 2;
+    QTest::newRow("port 3 of 2") << 3 << "S7" << "VD" << 2 << 2;
+    QTest::newRow("not Siemens") << 2 << "M" << "VD" << 2 << 2;
+}
+
+void TestSwitchItem::siemensDoubleWordTypes()
+{
+    QFETCH(int, port);
+    QFETCH(QString, device);
+    QFETCH(QString, registerName);
+    QFETCH(int, type);
+    QFETCH(int, result);
+    ProjectProperties properties;
+    properties.mPorts.resize(2);
+    DeviceRecord s7;
+    s7.mName = "S7";
+    s7.mProtocol = "Siemens_S7_200";
+    DeviceRecord other;
+    other.mName = "M";
+    other.mProtocol = "Modbus_RTU";
+    properties.mPorts[1].mDevices = {other, s7};
+    ConversionContext context;
+    context.mProjectProperties = &properties;
+    QCOMPARE(SwitchItem::wordDataTypeFor(port, device, registerName, type), result);
 }
 
 QTEST_MAIN(TestSwitchItem)
