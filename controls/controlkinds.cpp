@@ -1,6 +1,7 @@
 #include "controlkinds.h"
 
 #include "controls/input_display/mfbtnitem.h"
+#include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "screens/screenitemfactory.h"
@@ -9,6 +10,7 @@ void registerControlKinds(ChildItemRegistry &registry)
 {
     registry.registerGroupClass<SwitchItem>(GroupChildClass::Switch);
     registry.registerGroupClass<MfBtnItem>(GroupChildClass::MultiFunctionButton);
+    registry.registerGroupClass<StaticTextItem>(GroupChildClass::StaticText);
     // The screen reader shows a switch or a button in the state and language
     // it stored.
     const ScreenItemFactory::StoredView storedView = [](QItemGroup *group) {

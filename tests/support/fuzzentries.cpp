@@ -4,6 +4,7 @@
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
+#include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
@@ -102,6 +103,9 @@ void buildRichProject(ConversionProject &project)
     FixtureBuilder::addSwitch(*first, 1, 10, 300, QStringLiteral("Picture/Demo/bg.png"));
     FixtureBuilder::addSwitch(*first, 3, 100, 300, QString(), 12, 5);
     FixtureBuilder::addSwitch(*first, 5, 200, 300);
+    auto *caption = new StaticTextItem;
+    caption->setLanguageCount(2);
+    first->addItem(caption, 30);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");

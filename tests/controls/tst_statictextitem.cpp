@@ -1,0 +1,212 @@
+// The static text control: its record at each side of the version gate
+// against bytes written out by hand, the conversion of old records, and its
+// language entries.
+
+#include "support/handbytes.h"
+#include "support/recordtesting.h"
+
+#include "controls/input_display/statictextitem.h"
+#include "project/conversioncontext.h"
+
+#include <QtTest>
+
+namespace {
+
+HandBytes &i16(HandBytes &bytes, int value)
+{
+    return bytes.u16(quint16(qint16(value)));
+}
+
+void fill(StaticTextItem &text)
+{
+    text.mFlagA = true;
+    text.mNumberA = 1;
+    text.mNumberB = 2;
+    text.mSharedValueA = 300;
+    text.mStringA = "a";
+    text.mSharedValueC = -3;
+    text.mNumberC = 4;
+    text.mSharedValueB = -2;
+    text.mSharedColorB = "#ff0000";
+    text.mSharedColorA = "#00ff00";
+    text.mFlagD = true;
+    text.mIntA = 5;
+    text.mNumberJ = 6;
+    text.mIntB = 7;
+    StaticTextLanguage chinese = StaticTextLanguage::newLanguage();
+    chinese.text = "温度";
+    chinese.fontFamily = "Droid Sans Fallback";
+    chinese.flagB = true;
+    chinese.valueA = 9;
+    chinese.colorNameB = "#0000ff";
+    text.mLanguages = {chinese};
+    text.mCurrentLanguage = 2;
+    text.mLanguageParam = 3;
+}
+
+QByteArray record(int version)
+{
+    HandBytes bytes = newControlBase();
+    bytes.flag(true).flag(false);
+    i16(bytes, 1);
+    i16(bytes, 2).i32(300).text("a");
+    i16(bytes, -3);
+    i16(bytes, 4).text("").text("");
+    i16(bytes, -2).text("#ff0000").text("#00ff00");
+    i16(bytes, 0).flag(false).flag(false).flag(true).i32(5);
+    for (int number : {0, 0, 0, 0, 0})
+        i16(bytes, number);
+    i16(bytes, 6).i32(7);
+    bytes.i32(1);
+    bytes.flag(false).flag(true).i32(51).text("Droid Sans Fallback").i32(11).i32(16).flag(false).text("#000000");
+    bytes.i32(0).flag(false).text("温度").text("");
+    if (version > 111) {
+        bytes.text("").text("#0000ff").i32(9).i32(0).i32(0);
+        bytes.i32(2).i32(3);
+    }
+    return bytes.bytes();
+}
+
+} // namespace
+
+class TestStaticTextItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordAtVersion_data();
+    void recordAtVersion();
+    void oldRecordsShareTheirValues();
+    void languageCount_data();
+    void languageCount();
+    void textTable();
+    void hugeLanguageCountMarksCorrupt();
+};
+
+void TestStaticTextItem::recordAtVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("111") << 111;
+    QTest::newRow("112") << 112;
+}
+
+void TestStaticTextItem::recordAtVersion()
+{
+    QFETCH(int, version);
+    ConversionContext context;
+    context.mVersion = version;
+    context.mSourceVersion = 112;
+    StaticTextItem text;
+    fill(text);
+    QCOMPARE(savedRecord(text).toHex(), record(version).toHex());
+
+    StaticTextItem read;
+    QVERIFY(loadsInStep(read, record(version)));
+    QCOMPARE(savedRecord(read).toHex(), record(version).toHex());
+}
+
+void TestStaticTextItem::oldRecordsShareTheirValues()
+{
+    ConversionContext context;
+    context.mVersion = 111;
+    context.mSourceVersion = 111;
+    StaticTextItem read;
+    QVERIFY(loadsInStep(read, record(111)));
+    QCOMPARE(read.mLanguages.size(), 1);
+    const StaticTextLanguage &language = read.mLanguages.first();
+    QCOMPARE(language.fontFamily, QString("宋体"));
+    QCOMPARE(language.colorNameA, QString("#00ff00"));
+    QCOMPARE(language.colorNameB, QString("#ff0000"));
+    QCOMPARE(language.valueA, 300);
+    QCOMPARE(language.valueB, -2);
+    QCOMPARE(language.valueC, -3);
+    QCOMPARE(read.mCurrentLanguage, 0);
+    QCOMPARE(read.mLanguageParam, 1);
+
+    // Saved in the target format: the shared members as read, and the copies.
+    context.mVersion = 114;
+    StaticTextItem again;
+    context.mSourceVersion = 114;
+    QVERIFY(loadsInStep(again, savedRecord(read)));
+    QVERIFY(again.mLanguages.first() == language);
+    QCOMPARE(again.mSharedValueB, qint16(-2));
+}
+
+void TestStaticTextItem::languageCount_data()
+{
+    QTest::addColumn<bool>("copyFirst");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("lastText");
+    QTest::newRow("2 to 4, copying") << true << 2 << 4 << 4 << "温度";
+    QTest::newRow("2 to 4, defaults") << false << 2 << 4 << 4 << "TEXT";
+    QTest::newRow("4 to 1") << true << 4 << 1 << 1 << "温度";
+    QTest::newRow("0 to 2, copying nothing") << true << 0 << 2 << 2 << "TEXT";
+    QTest::newRow("negative") << true << 2 << -1 << 0 << "";
+}
+
+void TestStaticTextItem::languageCount()
+{
+    QFETCH(bool, copyFirst);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, entries);
+    QFETCH(QString, lastText);
+    StaticTextItem text;
+    text.mCopyFirstLanguage = copyFirst;
+    StaticTextLanguage first = StaticTextLanguage::newLanguage();
+    first.text = "温度";
+    first.valueA = 8;
+    first.colorNameA = "#123456";
+    text.mLanguages = QVector<StaticTextLanguage>(from, first);
+    text.setLanguageCount(to);
+    QCOMPARE(text.mLanguages.size(), entries);
+    if (entries == 0)
+        return;
+    const StaticTextLanguage &last = text.mLanguages.last();
+    QCOMPARE(last.text, lastText);
+    if (to > from && copyFirst && from > 0) {
+        QCOMPARE(last.valueA, 0);
+        QCOMPARE(last.colorNameA, QString(""));
+        QCOMPARE(last.fontFamily, first.fontFamily);
+    }
+    if (to > from && (!copyFirst || from == 0)) {
+        QCOMPARE(last.valueD, 16);
+        QCOMPARE(last.valueE, 11);
+        QCOMPARE(last.valueF, 51);
+        QCOMPARE(last.colorName, QString("#000000"));
+        QCOMPARE(last.fontFamily, QString("宋体"));
+    }
+}
+
+void TestStaticTextItem::textTable()
+{
+    StaticTextItem text;
+    text.setLanguageCount(3);
+    text.setTableText(1, 7, "B");
+    text.setTableText(3, 0, "x");
+    const LanguageTexts table = text.textTable();
+    QCOMPARE(table.ownerName, QString("静态文本"));
+    QCOMPARE(table.languageIndexes, QVector<int>({0, 1, 2}));
+    QCOMPARE(table.fieldIndexes, QVector<int>({0, 0, 0}));
+    QCOMPARE(table.labels, QVector<QString>(3, "文本内容:"));
+    QCOMPARE(table.texts, QVector<QString>({"TEXT", "B", "TEXT"}));
+    QCOMPARE(text.clone(), nullptr);
+}
+
+void TestStaticTextItem::hugeLanguageCountMarksCorrupt()
+{
+    ConversionContext context;
+    QByteArray bytes = record(112);
+    const int countOffset = record(112).indexOf(QByteArray::fromHex("00000001000100000033"));
+    QVERIFY(countOffset > 0);
+    bytes.replace(countOffset, 4, QByteArray::fromHex("7fffffff"));
+    StaticTextItem read;
+    ProjectStream in(bytes);
+    read.loadData(&in);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(read.mLanguages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestStaticTextItem)
+#include "tst_statictextitem.moc"
