@@ -1,6 +1,7 @@
 #include "controlkinds.h"
 
 #include "controls/input_display/mfbtnitem.h"
+#include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
@@ -11,6 +12,7 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<SwitchItem>(GroupChildClass::Switch);
     registry.registerGroupClass<MfBtnItem>(GroupChildClass::MultiFunctionButton);
     registry.registerGroupClass<StaticTextItem>(GroupChildClass::StaticText);
+    registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.
     const ScreenItemFactory::StoredView storedView = [](QItemGroup *group) {

@@ -4,6 +4,7 @@
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
+#include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
@@ -106,6 +107,11 @@ void buildRichProject(ConversionProject &project)
     auto *caption = new StaticTextItem;
     caption->setLanguageCount(2);
     first->addItem(caption, 30);
+    auto *messages = new QMessageShowAttr;
+    messages->mStateCount = 2;
+    messages->mStates.resize(2);
+    messages->setStateLanguageCount(1);
+    first->addItem(messages, 31);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
