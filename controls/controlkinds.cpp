@@ -1,5 +1,6 @@
 #include "controlkinds.h"
 
+#include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/statictextitem.h"
@@ -12,6 +13,7 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<SwitchItem>(GroupChildClass::Switch);
     registry.registerGroupClass<MfBtnItem>(GroupChildClass::MultiFunctionButton);
     registry.registerGroupClass<StaticTextItem>(GroupChildClass::StaticText);
+    registry.registerGroupClass<DataDisplayItem>(GroupChildClass::DataDisplay);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

@@ -11,20 +11,29 @@ quint32 toPanelColor(const QColor &color)
     return quint32(color.blue()) << 16 | quint32(color.green()) << 8 | quint32(color.red());
 }
 
-qint16 coordinate(double value)
+qint16 truncatedCoordinate(double value)
 {
-    const double shifted = value + 0.5;
-    if (std::isnan(shifted))
+    if (std::isnan(value))
         return 0;
     // The largest doubles that still convert to a qint64.
     constexpr double highest = 9223372036854774784.0;
-    const qint64 whole = qint64(qBound(-highest, shifted, highest));
+    const qint64 whole = qint64(qBound(-highest, value, highest));
     return qint16(quint16(quint64(whole) & 0xffff));
+}
+
+qint16 coordinate(double value)
+{
+    return truncatedCoordinate(value + 0.5);
 }
 
 qint16 length(double value)
 {
     return value < 1 ? qint16(1) : coordinate(value);
+}
+
+qint16 truncatedLength(double value)
+{
+    return value < 1 ? qint16(1) : truncatedCoordinate(value);
 }
 
 QByteArray text(const QString &text, int width)

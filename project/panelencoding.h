@@ -16,6 +16,9 @@ quint32 toPanelColor(const QColor &color);
 qint16 coordinate(double value);
 // A width or height: 1 when below 1, otherwise as a coordinate.
 qint16 length(double value);
+// The same without the 0.5: truncated toward zero.
+qint16 truncatedCoordinate(double value);
+qint16 truncatedLength(double value);
 
 // A text as the panel reads it: GBK, cut to width bytes, zero-filled to width.
 QByteArray text(const QString &text, int width);

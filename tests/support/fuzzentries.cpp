@@ -4,12 +4,14 @@
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
+#include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -112,6 +114,14 @@ void buildRichProject(ConversionProject &project)
     messages->mStates.resize(2);
     messages->setStateLanguageCount(1);
     first->addItem(messages, 31);
+    for (int kind : {0, 1, 2}) {
+        auto *display = new DataDisplayItem;
+        display->mDisplayKind = kind;
+        display->mNumeric.inputRangeMode = 1;
+        display->mAscii.characterCount = 60;
+        display->addToGroup(new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("12")));
+        first->addItem(display, 32 + kind);
+    }
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
