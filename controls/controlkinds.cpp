@@ -1,8 +1,10 @@
 #include "controlkinds.h"
 
 #include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/imageitem.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/qmessageshowattr.h"
+#include "controls/input_display/qstaticpictureitem.h"
 #include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
@@ -14,6 +16,8 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<MfBtnItem>(GroupChildClass::MultiFunctionButton);
     registry.registerGroupClass<StaticTextItem>(GroupChildClass::StaticText);
     registry.registerGroupClass<DataDisplayItem>(GroupChildClass::DataDisplay);
+    registry.registerGroupClass<ImageItem>(GroupChildClass::PictureDisplay);
+    registry.registerGroupClass<QStaticPictureItem>(GroupChildClass::GifDisplay);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

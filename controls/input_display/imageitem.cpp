@@ -1,0 +1,113 @@
+#include "imageitem.h"
+
+#include "project/conversioncontext.h"
+#include "project/panelencoding.h"
+#include "project/picturepaths.h"
+#include "project/streamio.h"
+
+bool operator==(const PictureEntry &a, const PictureEntry &b)
+{
+    return a.name == b.name && a.picturePath == b.picturePath && a.lookKind == b.lookKind && a.param == b.param;
+}
+
+ImageItem::ImageItem() = default;
+
+int ImageItem::kindId()
+{
+    return 15;
+}
+
+void ImageItem::saveData(QDataStream *stream)
+{
+    QVisableItem::saveData(stream);
+    QDataStream &out = *stream;
+    out << mCurrentState << mMode << mFlagA << mMonitorKind << mMonitorText << mMonitorAddress << mValueA << mValueB
+        << mFlagB << mValueD;
+    out << qint32(mPictures.size());
+    for (const PictureEntry &picture : qAsConst(mPictures))
+        out << picture.name << picture.picturePath << picture.lookKind << picture.param;
+}
+
+void ImageItem::loadData(QDataStream *stream)
+{
+    QVisableItem::loadData(stream);
+    if (stream->status() != QDataStream::Ok)
+        return;
+    QDataStream &in = *stream;
+    in >> mCurrentState >> mMode >> mFlagA >> mMonitorKind >> mMonitorText >> mMonitorAddress >> mValueA >> mValueB
+        >> mFlagB >> mValueD;
+    StreamIO::readList(in, mPictures, PictureEntry::MinStreamBytes, [](QDataStream &s, PictureEntry &picture) {
+        s >> picture.name >> picture.picturePath >> picture.lookKind >> picture.param;
+        picture.picturePath = resolvePicturePath(picture.picturePath, picture.lookKind);
+    });
+}
+
+QList<AddressRecord> ImageItem::dataAddresses()
+{
+    if (mMode == 1 && mMonitorKind != 0)
+        return {mMonitorAddress};
+    return {};
+}
+
+void ImageItem::setDataAddresses(const QList<AddressRecord> &addresses)
+{
+    if (addresses.isEmpty() || mMode != 1 || mMonitorKind == 0)
+        return;
+    mMonitorAddress = addresses.first();
+    mMonitorText = mMonitorAddress.mAddressText;
+}
+
+void ImageItem::refreshView(int, int)
+{
+}
+
+int ImageItem::currentState()
+{
+    return mCurrentState;
+}
+
+QString ImageItem::displayName()
+{
+    return gEnglishUi ? tr("Picture display") : tr("图片显示器");
+}
+
+QStringList ImageItem::stateNames()
+{
+    QStringList names;
+    for (int i = 0; i < mPictures.size(); ++i)
+        names << QStringLiteral("%1").arg(i);
+    return names;
+}
+
+QVector<AddressEntry> ImageItem::addressList()
+{
+    const QVector<AddressEntry> permissions = QVisableItem::addressList();
+    mControlAddressList.clear();
+    if (mMonitorKind != 0) {
+        // Only kind 1 is a bit address.
+        const int wordFlag = mMonitorKind == 1 ? 0 : 1;
+        mControlAddressList.append(
+            {&mMonitorAddress, gEnglishUi ? tr("Picture display premissions addr") : tr("图片显示器监视地址"), wordFlag});
+    }
+    mControlAddressList += permissions;
+    return mControlAddressList;
+}
+
+QVector<ControlPictures::Field> ImageItem::pictureFields()
+{
+    QVector<Field> fields;
+    for (PictureEntry &picture : mPictures) {
+        if (picture.lookKind == LookKind::BitmapPicture || picture.lookKind == LookKind::VectorPicture)
+            fields.append({&picture.picturePath, true, true});
+    }
+    return fields;
+}
+
+void ImageItem::updateGeometry()
+{
+    const QRectF rect = sceneBoundingRect();
+    mX = PanelEncoding::truncatedCoordinate(rect.left());
+    mY = PanelEncoding::truncatedCoordinate(rect.top());
+    mWidth = PanelEncoding::truncatedLength(rect.width());
+    mHeight = PanelEncoding::truncatedLength(rect.height());
+}

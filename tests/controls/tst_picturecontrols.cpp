@@ -1,0 +1,202 @@
+// The picture display and the GIF display: their records against bytes
+// written out by hand, the picture paths each resolves or keeps, their
+// address lists and their picture fields.
+
+#include "support/handbytes.h"
+#include "support/recordtesting.h"
+
+#include "controls/input_display/imageitem.h"
+#include "controls/input_display/qstaticpictureitem.h"
+#include "project/conversioncontext.h"
+#include "project/picturepaths.h"
+
+#include <QPen>
+#include <QtTest>
+
+namespace {
+
+HandBytes &i16(HandBytes &bytes, int value)
+{
+    return bytes.u16(quint16(qint16(value)));
+}
+
+HandBytes imageHead(int pictures)
+{
+    HandBytes bytes = newControlBase();
+    i16(bytes, 1);
+    i16(bytes, 1).flag(true);
+    i16(bytes, 2).text("LW3").wordAddress("LW", "3");
+    i16(bytes, 4);
+    i16(bytes, 5).flag(false);
+    i16(bytes, 6).i32(pictures);
+    return bytes;
+}
+
+void fillImage(ImageItem &image)
+{
+    image.mCurrentState = 1;
+    image.mMode = 1;
+    image.mFlagA = true;
+    image.mMonitorKind = 2;
+    image.mMonitorText = "LW3";
+    image.mMonitorAddress.setDefault(true);
+    image.mMonitorAddress.mNumber = "3";
+    image.mMonitorAddress.mAddressText = "LW3";
+    image.mValueA = 4;
+    image.mValueB = 5;
+    image.mValueC = 99; // not streamed
+    image.mValueD = 6;
+}
+
+QStringList labels(const QVector<AddressEntry> &entries)
+{
+    QStringList result;
+    for (const AddressEntry &entry : entries)
+        result << entry.label + QString::number(entry.wordFlag);
+    return result;
+}
+
+} // namespace
+
+class TestPictureControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pictureDisplayWithoutPictures();
+    void pictureDisplayResolvesItsPictures();
+    void pictureDisplayNegativeCountFails();
+    void pictureDisplayAddresses();
+    void pictureDisplayGeometryTruncates();
+    void gifDisplayRecord();
+    void gifDisplayAddressesAndPicture();
+};
+
+void TestPictureControls::pictureDisplayWithoutPictures()
+{
+    ConversionContext context;
+    ImageItem image;
+    fillImage(image);
+    QCOMPARE(savedRecord(image).toHex(), imageHead(0).bytes().toHex());
+    ImageItem read;
+    QVERIFY(loadsInStep(read, imageHead(0)));
+    QVERIFY(read.mPictures.isEmpty());
+    QCOMPARE(read.mValueD, qint16(6));
+    QCOMPARE(read.stateNames(), QStringList());
+}
+
+void TestPictureControls::pictureDisplayResolvesItsPictures()
+{
+    ConversionContext context;
+    const HandBytes bytes = HandBytes(imageHead(2))
+                                .text("a").text("Picture/Demo/gone.png").i32(0).u16(7)
+                                .text("b").text("Picture/Demo/gone.sgx").i32(1).u16(8);
+    ImageItem read;
+    QVERIFY(loadsInStep(read, bytes));
+    QCOMPARE(read.mPictures.size(), 2);
+    QCOMPARE(read.mPictures[0].picturePath, PicturePaths::LostPicture);
+    QCOMPARE(read.mPictures[1].picturePath, PicturePaths::SwitchOnPicture);
+    QCOMPARE(read.mPictures[1].param, qint16(8));
+    QCOMPARE(read.stateNames(), QStringList({"0", "1"}));
+
+    // Saved, it writes the paths as resolved.
+    const QByteArray resolved = HandBytes(imageHead(2))
+                                    .text("a").text(PicturePaths::LostPicture).i32(0).u16(7)
+                                    .text("b").text(PicturePaths::SwitchOnPicture).i32(1).u16(8);
+    QCOMPARE(savedRecord(read).toHex(), resolved.toHex());
+
+    read.mPictures[1].lookKind = 3;
+    const QVector<ControlPictures::Field> fields = read.pictureFields();
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields.first().path, &read.mPictures[0].picturePath);
+    QVERIFY(fields.first().skipExtern && fields.first().restorable);
+}
+
+void TestPictureControls::pictureDisplayNegativeCountFails()
+{
+    ImageItem read;
+    ProjectStream in(imageHead(-1).bytes());
+    read.loadData(&in);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(read.mPictures.isEmpty());
+}
+
+void TestPictureControls::pictureDisplayAddresses()
+{
+    ImageItem image;
+    fillImage(image);
+    image.mMonitorKind = 0;
+    QVERIFY(image.addressList().isEmpty());
+    QVERIFY(image.dataAddresses().isEmpty());
+
+    image.mMode = 0;
+    image.mMonitorKind = 2;
+    QCOMPARE(labels(image.addressList()), QStringList({"图片显示器监视地址1"}));
+    QVERIFY(image.dataAddresses().isEmpty());
+    AddressRecord other;
+    other.mAddressText = "LB9";
+    image.setDataAddresses({other});
+    QCOMPARE(image.mMonitorText, QString("LW3"));
+
+    image.mMode = 1;
+    image.mMonitorKind = 1;
+    QCOMPARE(labels(image.addressList()), QStringList({"图片显示器监视地址0"}));
+    image.setDataAddresses({other});
+    QCOMPARE(image.mMonitorText, QString("LB9"));
+    QCOMPARE(image.dataAddresses().size(), 1);
+}
+
+void TestPictureControls::pictureDisplayGeometryTruncates()
+{
+    ImageItem image;
+    auto *child = new QGraphicsRectItem(0, 0, 2.9, 0.4);
+    child->setPen(QPen(Qt::NoPen));
+    image.addToGroup(child);
+    image.setPos(10.7, -3.7);
+    image.updateGeometry();
+    QCOMPARE(QVector<qint16>({image.mX, image.mY, image.mWidth, image.mHeight}), QVector<qint16>({10, -3, 2, 1}));
+}
+
+void TestPictureControls::gifDisplayRecord()
+{
+    ConversionContext context;
+    QStaticPictureItem gif;
+    gif.mMonitorMode = 1;
+    gif.mValueB = 2;
+    gif.mMonitorText = "LB1";
+    gif.mPicturePath = "C:\\Extern\\run.gif";
+    gif.mValueD = 7;
+    gif.mValueC = 9;
+    gif.mValueA = 70000;
+    HandBytes bytes = newControlBase();
+    i16(bytes, 1);
+    i16(bytes, 2).text("LB1").defaultAddress().text("C:\\Extern\\run.gif");
+    i16(bytes, 7);
+    i16(bytes, 9).i32(70000);
+    QCOMPARE(savedRecord(gif).toHex(), bytes.bytes().toHex());
+    QStaticPictureItem read;
+    QVERIFY(loadsInStep(read, bytes));
+    QCOMPARE(read.mPicturePath, QString("C:\\Extern\\run.gif")); // kept as stored
+    QCOMPARE(read.mValueD, qint16(7));
+    QCOMPARE(read.mValueC, qint16(9));
+}
+
+void TestPictureControls::gifDisplayAddressesAndPicture()
+{
+    QStaticPictureItem gif;
+    QCOMPARE(gif.dataAddresses().size(), 1);
+    QVERIFY(gif.addressList().isEmpty());
+    gif.mMonitorMode = 1;
+    QCOMPARE(labels(gif.addressList()), QStringList({"GIF显示器位控制地址0"}));
+    gif.setDataAddresses({});
+    QCOMPARE(gif.mMonitorText, QString(""));
+    QVERIFY(gif.pictureFields().isEmpty());
+    gif.mPicturePath = "Extern/a.gif";
+    const QVector<ControlPictures::Field> fields = gif.pictureFields();
+    QCOMPARE(fields.size(), 1);
+    QVERIFY(!fields.first().skipExtern && fields.first().restorable);
+    QCOMPARE(gif.currentState(), -1);
+    QVERIFY(gif.stateNames().isEmpty());
+}
+
+QTEST_MAIN(TestPictureControls)
+#include "tst_picturecontrols.moc"
