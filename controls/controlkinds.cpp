@@ -3,7 +3,9 @@
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/mfbtnitem.h"
+#include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qmessageshowattr.h"
+#include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
 #include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
@@ -18,6 +20,8 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<DataDisplayItem>(GroupChildClass::DataDisplay);
     registry.registerGroupClass<ImageItem>(GroupChildClass::PictureDisplay);
     registry.registerGroupClass<QStaticPictureItem>(GroupChildClass::GifDisplay);
+    registry.registerGroupClass<QRcodeItem>(GroupChildClass::QrCode);
+    registry.registerGroupClass<moveTrackItem>(GroupChildClass::MoveTrack);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

@@ -95,6 +95,14 @@ QStringList QVisableItem::stateNames()
     return QStringList();
 }
 
+QVector<AddressEntry> QVisableItem::permissionEntries(const QString &label)
+{
+    QVector<AddressEntry> entries = QVisableItem::addressList();
+    for (AddressEntry &entry : entries)
+        entry.label = label;
+    return entries;
+}
+
 QVector<AddressEntry> QVisableItem::addressList()
 {
     mAddressList.clear();

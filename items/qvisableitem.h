@@ -29,6 +29,9 @@ public:
     QStringList stateNames() override;
     // The permission addresses in use, labelled with the display name.
     QVector<AddressEntry> addressList() override;
+    // The same entries under one label of the control's choosing (they are
+    // not stored).
+    QVector<AddressEntry> permissionEntries(const QString &label);
 
     PermissionSettings mPermissions;
     QVector<AddressEntry> mAddressList;

@@ -279,7 +279,8 @@ DataDisplayItem::BlockLook DataDisplayItem::activeLook(bool forRefresh)
     BlockLook look;
     switch (mDisplayKind) {
     case NumericDisplay:
-        look = {true, mNumeric.picturePath, mNumeric.backColor, mNumeric.textAlpha, fontPixelSize(mNumeric.fontIndex, 0)};
+        look = {true, mNumeric.picturePath, mNumeric.backColor, mNumeric.textAlpha,
+                fontPixelSize(mNumeric.fontIndex, 0)};
         break;
     case AsciiDisplay: {
         const int table = mAscii.fontTable == 1 ? 1 : 0;

@@ -145,7 +145,8 @@ QStringList MfBtnItem::stateNames()
 
 QVector<AddressEntry> MfBtnItem::addressList()
 {
-    const QVector<AddressEntry> permissions = QVisableItem::addressList();
+    const QString permissionLabel = gEnglishUi ? tr("Mult-button--premission switch") : tr("多功能按钮--权限地址");
+    const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mAddressList.clear();
     for (ButtonOperation &operation : mOperations) {
         if (operation.type == ButtonOperation::BitOperation)
@@ -155,9 +156,7 @@ QVector<AddressEntry> MfBtnItem::addressList()
             mAddressList.append({&operation.wordAddress,
                                  gEnglishUi ? tr("Mult-button--word switch") : tr("多功能按钮--字开关"), 1});
     }
-    const QString permissionLabel = gEnglishUi ? tr("Mult-button--premission switch") : tr("多功能按钮--权限地址");
-    for (const AddressEntry &entry : permissions)
-        mAddressList.append({entry.address, permissionLabel, entry.wordFlag});
+    mAddressList += permissions;
     return mAddressList;
 }
 

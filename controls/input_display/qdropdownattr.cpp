@@ -59,7 +59,8 @@ void QDropdownAttr::loadData(QDataStream *stream)
     QDataStream &in = *stream;
     qint16 count = 0;
     in >> count >> mValue >> mRunMacro >> mMacroName >> mExtraText >> mFontFamily;
-    in >> mShorts[0] >> mShorts[1] >> mShorts[2] >> StreamIO::color(mFirstColor) >> StreamIO::color(mSecondColor) >> mShort >> mFlag;
+    in >> mShorts[0] >> mShorts[1] >> mShorts[2] >> StreamIO::color(mFirstColor) >> StreamIO::color(mSecondColor)
+        >> mShort >> mFlag;
     qint32 textCount = 0;
     in >> textCount;
     if (in.status() != QDataStream::Ok)
@@ -146,7 +147,8 @@ QStringList QDropdownAttr::usedFonts()
 
 QVector<AddressEntry> QDropdownAttr::addressList()
 {
-    const QVector<AddressEntry> permissions = QVisableItem::addressList();
+    const QString permissionLabel = gEnglishUi ? tr("drop-down box--Permission to address") : tr("下拉框--权限地址");
+    const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mAddressList.clear();
     for (ButtonOperation &operation : mOperations) {
         if (operation.type == ButtonOperation::BitOperation)
@@ -156,10 +158,7 @@ QVector<AddressEntry> QDropdownAttr::addressList()
             mAddressList.append({&operation.wordAddress,
                                  gEnglishUi ? tr("drop-down box--Word switch") : tr("下拉框--字开关"), 1});
     }
-    const QString permissionLabel =
-        gEnglishUi ? tr("drop-down box--Permission to address") : tr("下拉框--权限地址");
-    for (const AddressEntry &entry : permissions)
-        mAddressList.append({entry.address, permissionLabel, entry.wordFlag});
+    mAddressList += permissions;
     return mAddressList;
 }
 

@@ -221,13 +221,12 @@ QStringList QMessageShowAttr::usedFonts()
 
 QVector<AddressEntry> QMessageShowAttr::addressList()
 {
-    const QVector<AddressEntry> permissions = QVisableItem::addressList();
+    const QString permissionLabel = gEnglishUi ? tr("Msg display--limits addr") : tr("消息显示器--权限地址");
+    const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mControlAddressList.clear();
     mControlAddressList.append(
         {&mMonitorAddress, gEnglishUi ? tr("Msg-display--monitor addr") : tr("消息显示器--监视地址"), 1});
-    const QString permissionLabel = gEnglishUi ? tr("Msg display--limits addr") : tr("消息显示器--权限地址");
-    for (const AddressEntry &entry : permissions)
-        mControlAddressList.append({entry.address, permissionLabel, entry.wordFlag});
+    mControlAddressList += permissions;
     return mControlAddressList;
 }
 

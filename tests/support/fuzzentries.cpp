@@ -5,7 +5,11 @@
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
 #include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/imageitem.h"
+#include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qmessageshowattr.h"
+#include "controls/input_display/qrcodeitem.h"
+#include "controls/input_display/qstaticpictureitem.h"
 #include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
@@ -122,6 +126,18 @@ void buildRichProject(ConversionProject &project)
         display->addToGroup(new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("12")));
         first->addItem(display, 32 + kind);
     }
+    auto *code = new QRcodeItem;
+    code->mDescription = QStringLiteral("abc");
+    first->addItem(code, 40);
+    auto *track = new moveTrackItem;
+    track->mRangeMode = moveTrackItem::AddressRange;
+    first->addItem(track, 41);
+    auto *pictures = new ImageItem;
+    pictures->mPictures.resize(2);
+    first->addItem(pictures, 42);
+    auto *gif = new QStaticPictureItem;
+    gif->mPicturePath = QStringLiteral("Picture/Demo/run.gif");
+    first->addItem(gif, 43);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
