@@ -4,19 +4,30 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
+#include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/imageitem.h"
+#include "controls/input_display/movetrackitem.h"
+#include "controls/input_display/qrcodeitem.h"
+#include "controls/input_display/qstaticpictureitem.h"
+#include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
+#include "items/itemkeys.h"
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "shapes/qrectitem.h"
 
 #include <QtTest>
+
+#include <memory>
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPen>
 #include <QTableWidget>
 
 namespace {
@@ -86,6 +97,7 @@ private slots:
     void failedSaveIsAFailedConversion();
     void shippedExampleConverts();
     void shapedProject();
+    void controlsAndTheirPictures();
 
 private:
     QString buildSourceArchive(const QString &path);
@@ -395,6 +407,138 @@ void TestConversionRoad::shapedProject()
     QCOMPARE(itemCounts, QList<int>({13, 13, 14}));
     QCOMPARE(kinds.size(), 7); // six kinds of shape and the sample picture
     QCOMPARE(mDialog->mScenes.at(2)->mBackPicture, FixtureBuilder::shapedPicturePath(0));
+}
+
+namespace {
+
+// A control shown 80 x 40 (a frame without pen), at (x, y).
+template <class Control>
+Control *shownAt(Control *control, qreal x, qreal y)
+{
+    auto *frame = new QRectItem(QRectF(0, 0, 80, 40), nullptr);
+    frame->setPen(QPen(Qt::NoPen));
+    control->addToGroup(frame);
+    control->setPos(x, y);
+    return control;
+}
+
+StateLook pictureLook(const QString &path)
+{
+    StateLook look;
+    look.picturePath = path;
+    look.alpha = 255;
+    return look;
+}
+
+// The picture paths of the controls of a screen, by control, in the order
+// the screen lists its items.
+QStringList controlPicturePaths(ZelDrawScene &scene)
+{
+    QStringList paths;
+    for (QGraphicsItem *item : scene.items()) {
+        if (auto *control = dynamic_cast<ControlPictures *>(item)) {
+            for (const ControlPictures::Field &field : control->pictureFields())
+                paths << *field.path;
+        }
+    }
+    paths.sort();
+    return paths;
+}
+
+} // namespace
+
+// Controls of every picture-bearing kind, some inside an editor group and
+// one inside a group that keeps its controls to itself: each picture packed
+// once at the size it is shown, the archive's project naming it under the
+// picture folder, the work file and the model keeping the paths read.
+void TestConversionRoad::controlsAndTheirPictures()
+{
+    FixtureBuilder::startProject(*mDialog);
+    ZelDrawScene *scene = FixtureBuilder::addScreen(*mDialog);
+    const QString folder = "Picture/Demo/";
+    SwitchItem *button = FixtureBuilder::addSwitch(*scene, SwitchItem::BitSwitch, 0, 300, folder + "sw.png");
+    Q_UNUSED(button);
+    auto *display = shownAt(new DataDisplayItem, 100, 300);
+    display->mLookKind = 0;
+    display->mNumeric.picturePath = folder + "dd.png";
+    scene->addItem(display, 50);
+    auto *pictures = shownAt(new ImageItem, 200, 300);
+    pictures->mPictures.resize(1);
+    pictures->mPictures[0].picturePath = folder + "p1.png";
+    scene->addItem(pictures, 51);
+    auto *gif = shownAt(new QStaticPictureItem, 300, 300);
+    gif->mPicturePath = folder + "run.gif";
+    scene->addItem(gif, 52);
+    auto *track = shownAt(new FixtureBuilder::SourceMoveTrack, 400, 300);
+    track->mLook = pictureLook(folder + "mt.png");
+    scene->addItem(track, 53);
+
+    auto *editorGroup = new QItemGroup;
+    editorGroup->setData(ItemTagKey, EditorGroupTag);
+    auto *innerGroup = new QItemGroup;
+    innerGroup->setData(ItemTagKey, EditorGroupTag);
+    auto *code = shownAt(new QRcodeItem, 500, 300);
+    code->mLook = pictureLook(folder + "qr.png");
+    innerGroup->addToGroup(code);
+    editorGroup->addToGroup(innerGroup);
+    scene->addItem(editorGroup, 54);
+    auto *plainGroup = new QItemGroup;
+    plainGroup->setData(ItemTagKey, 100);
+    auto *kept = shownAt(new QRcodeItem, 600, 300);
+    kept->mLook = pictureLook(folder + "kept.png");
+    plainGroup->addToGroup(kept);
+    scene->addItem(plainGroup, 55);
+
+    const QString source = mFolder->filePath("in/controls.pjz");
+    QDir().mkpath(mFolder->filePath("in"));
+    QVERIFY(FixtureBuilder::writeArchive(*mDialog, source, FixtureBuilder::projectFile(*mDialog, 114),
+                                         {{"sw.png", pictureBytes(160, 160)},
+                                          {"dd.png", pictureBytes(160, 160)},
+                                          {"p1.png", pictureBytes(160, 160)},
+                                          {"run.gif", pictureBytes(16, 16)},
+                                          {"mt.png", pictureBytes(160, 160)},
+                                          {"qr.png", pictureBytes(160, 160)},
+                                          {"kept.png", pictureBytes(160, 160)}}));
+    start(source, mFolder->filePath("controls.lpx"));
+    QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
+
+    const TargetArchive target = decode(mFolder->filePath("controls.lpx"));
+    QCOMPARE(target.status, QDataStream::Ok);
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/dd.PNG", "resource/mt.PNG", "resource/p1.PNG",
+                                                  "resource/qr.PNG", "resource/run.gif", "resource/sw.PNG"}));
+    // Each at the size its control is shown (its frame as read back).
+    QSizeF shown;
+    for (QGraphicsItem *item : mDialog->mScenes.first()->topLevelItems()) {
+        if (auto *loaded = dynamic_cast<DataDisplayItem *>(item))
+            shown = loaded->sceneBoundingRect().size();
+    }
+    QVERIFY(shown.width() >= 80 && shown.height() >= 40);
+    const qreal ratio = qMax(160 / shown.width(), 160 / shown.height());
+    const QSize expected(int(160 / ratio), int(160 / ratio));
+    for (const QString &name : {"resource/dd.PNG", "resource/mt.PNG", "resource/p1.PNG", "resource/qr.PNG"})
+        QCOMPARE(target.pictures.value(name).size(), expected);
+
+    // The archive's project names the converted pictures; the work file and
+    // the model keep the paths read. (Both files hold the move track in the
+    // form the target reads, so they are searched rather than read back.)
+    auto holds = [](const QByteArray &file, const QString &text) {
+        QByteArray encoded;
+        ProjectStream out(&encoded, QIODevice::WriteOnly);
+        out << text;
+        return file.contains(encoded);
+    };
+    const QByteArray workFile = readFile("vqFile/controls.vq");
+    for (const QString &name : {"dd", "mt", "p1", "qr", "sw"}) {
+        QVERIFY2(holds(target.project, folder + name + ".PNG"), qPrintable(name));
+        QVERIFY2(!holds(target.project, folder + name + ".png"), qPrintable(name));
+        QVERIFY2(holds(workFile, folder + name + ".png"), qPrintable(name));
+        QVERIFY2(!holds(workFile, folder + name + ".PNG"), qPrintable(name));
+    }
+    QVERIFY(holds(target.project, folder + "kept.png"));
+    QVERIFY(holds(target.project, folder + "run.gif"));
+    const QStringList read = {folder + "dd.png", folder + "kept.png", folder + "mt.png", folder + "p1.png",
+                              folder + "qr.png", folder + "run.gif", folder + "sw.png"};
+    QCOMPARE(controlPicturePaths(*mDialog->mScenes.first()), read);
 }
 
 QTEST_MAIN(TestConversionRoad)

@@ -270,6 +270,13 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
     return writePayloadArchive(archivePath, payload) ? payload.size() : 0;
 }
 
+void SourceMoveTrack::saveData(QDataStream *stream)
+{
+    QVisableItem::saveData(stream);
+    *stream << mWriteText << mWriteAddress << mValueA << mValueB << mRangeMode << mRangeMin << mRangeMinAddress
+            << mRangeMax << mRangeMaxAddress << mLook;
+}
+
 SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,
                       int param)
 {

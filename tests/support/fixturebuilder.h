@@ -1,6 +1,8 @@
 #ifndef FIXTUREBUILDER_H
 #define FIXTUREBUILDER_H
 
+#include "controls/input_display/movetrackitem.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -14,6 +16,15 @@ class ZelDrawScene;
 // Builds whole archives for tests with the program's own block writers, so
 // no archive of the studios is ever needed.
 namespace FixtureBuilder {
+
+// A move track as the full studio stores it: with the two range addresses
+// the converter reads and leaves out when it writes. Sources that hold a
+// move track are written with it.
+class SourceMoveTrack : public moveTrackItem
+{
+public:
+    void saveData(QDataStream *stream) override;
+};
 
 // One picture of an archive: its file name and bytes. A null byte array
 // stands for a picture that is listed but whose file cannot be read.

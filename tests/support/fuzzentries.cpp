@@ -129,7 +129,7 @@ void buildRichProject(ConversionProject &project)
     auto *code = new QRcodeItem;
     code->mDescription = QStringLiteral("abc");
     first->addItem(code, 40);
-    auto *track = new moveTrackItem;
+    auto *track = new FixtureBuilder::SourceMoveTrack;
     track->mRangeMode = moveTrackItem::AddressRange;
     first->addItem(track, 41);
     auto *pictures = new ImageItem;
