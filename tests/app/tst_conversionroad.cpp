@@ -6,6 +6,7 @@
 #include "app/tv2p7dlg.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/imageitem.h"
+#include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
@@ -473,6 +474,10 @@ void TestConversionRoad::controlsAndTheirPictures()
     track->mLook = pictureLook(folder + "mt.png");
     scene->addItem(track, 53);
 
+    auto *multi = shownAt(new MfBtnItem, 700, 300);
+    multi->mStateLooks = {pictureLook(folder + "mf.png")};
+    scene->addItem(multi, 56);
+
     auto *editorGroup = new QItemGroup;
     editorGroup->setData(ItemTagKey, EditorGroupTag);
     auto *innerGroup = new QItemGroup;
@@ -498,14 +503,16 @@ void TestConversionRoad::controlsAndTheirPictures()
                                           {"run.gif", pictureBytes(16, 16)},
                                           {"mt.png", pictureBytes(160, 160)},
                                           {"qr.png", pictureBytes(160, 160)},
-                                          {"kept.png", pictureBytes(160, 160)}}));
+                                          {"kept.png", pictureBytes(160, 160)},
+                                          {"mf.png", pictureBytes(160, 160)}}));
     start(source, mFolder->filePath("controls.lpx"));
     QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
 
     const TargetArchive target = decode(mFolder->filePath("controls.lpx"));
     QCOMPARE(target.status, QDataStream::Ok);
-    QCOMPARE(target.pictures.keys(), QStringList({"resource/dd.PNG", "resource/mt.PNG", "resource/p1.PNG",
-                                                  "resource/qr.PNG", "resource/run.gif", "resource/sw.PNG"}));
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/dd.PNG", "resource/mf.PNG", "resource/mt.PNG",
+                                                  "resource/p1.PNG", "resource/qr.PNG", "resource/run.gif",
+                                                  "resource/sw.PNG"}));
     // Each at the size its control is shown (its frame as read back).
     QSizeF shown;
     for (QGraphicsItem *item : mDialog->mScenes.first()->topLevelItems()) {
@@ -515,7 +522,8 @@ void TestConversionRoad::controlsAndTheirPictures()
     QVERIFY(shown.width() >= 80 && shown.height() >= 40);
     const qreal ratio = qMax(160 / shown.width(), 160 / shown.height());
     const QSize expected(int(160 / ratio), int(160 / ratio));
-    for (const QString &name : {"resource/dd.PNG", "resource/mt.PNG", "resource/p1.PNG", "resource/qr.PNG"})
+    for (const QString &name :
+         {"resource/dd.PNG", "resource/mf.PNG", "resource/mt.PNG", "resource/p1.PNG", "resource/qr.PNG"})
         QCOMPARE(target.pictures.value(name).size(), expected);
 
     // The archive's project names the converted pictures; the work file and
@@ -528,7 +536,7 @@ void TestConversionRoad::controlsAndTheirPictures()
         return file.contains(encoded);
     };
     const QByteArray workFile = readFile("vqFile/controls.vq");
-    for (const QString &name : {"dd", "mt", "p1", "qr", "sw"}) {
+    for (const QString &name : {"dd", "mf", "mt", "p1", "qr", "sw"}) {
         QVERIFY2(holds(target.project, folder + name + ".PNG"), qPrintable(name));
         QVERIFY2(!holds(target.project, folder + name + ".png"), qPrintable(name));
         QVERIFY2(holds(workFile, folder + name + ".png"), qPrintable(name));
@@ -536,8 +544,8 @@ void TestConversionRoad::controlsAndTheirPictures()
     }
     QVERIFY(holds(target.project, folder + "kept.png"));
     QVERIFY(holds(target.project, folder + "run.gif"));
-    const QStringList read = {folder + "dd.png", folder + "kept.png", folder + "mt.png", folder + "p1.png",
-                              folder + "qr.png", folder + "run.gif", folder + "sw.png"};
+    const QStringList read = {folder + "dd.png", folder + "kept.png", folder + "mf.png", folder + "mt.png",
+                              folder + "p1.png", folder + "qr.png", folder + "run.gif", folder + "sw.png"};
     QCOMPARE(controlPicturePaths(*mDialog->mScenes.first()), read);
 }
 
