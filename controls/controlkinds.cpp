@@ -1,12 +1,14 @@
 #include "controlkinds.h"
 
 #include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/flowblockitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
+#include "controls/input_display/rollgraphicitem.h"
 #include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
@@ -22,6 +24,8 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<QStaticPictureItem>(GroupChildClass::GifDisplay);
     registry.registerGroupClass<QRcodeItem>(GroupChildClass::QrCode);
     registry.registerGroupClass<moveTrackItem>(GroupChildClass::MoveTrack);
+    registry.registerGroupClass<FlowBlockItem>(GroupChildClass::FlowBlock);
+    registry.registerGroupClass<rollGraphicItem>(GroupChildClass::SpinButton);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.
