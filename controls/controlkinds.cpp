@@ -1,6 +1,7 @@
 #include "controlkinds.h"
 
 #include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/dropdownlistitem.h"
 #include "controls/input_display/flowblockitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/mfbtnitem.h"
@@ -26,6 +27,7 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<moveTrackItem>(GroupChildClass::MoveTrack);
     registry.registerGroupClass<FlowBlockItem>(GroupChildClass::FlowBlock);
     registry.registerGroupClass<rollGraphicItem>(GroupChildClass::SpinButton);
+    registry.registerGroupClass<DropDownListItem>(GroupChildClass::DropDownList);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

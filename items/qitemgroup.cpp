@@ -91,13 +91,15 @@ QGraphicsItem *QItemGroup::clone()
     return copy;
 }
 
-void QItemGroup::copyChildrenTo(QItemGroup *copy)
+void QItemGroup::copyChildrenTo(QItemGroup *copy, bool vectorPictures)
 {
     const ChildItemRegistry &registry = ChildItemRegistry::instance();
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *child : children) {
         QGraphicsItem *childCopy = nullptr;
         if (child->type() == VectorPictureType) {
+            if (!vectorPictures)
+                continue;
             copy->setSvgPath(svgPath());
             childCopy = VectorPicture::create(copy->mSvgPath, child->zValue(), child->sceneBoundingRect(),
                                               child->scenePos());

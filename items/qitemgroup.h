@@ -76,9 +76,9 @@ public:
 
 protected:
     // Adds to copy a copy of each child it can copy (shapes by their kind's
-    // copy, a vector picture re-created from svgPath, groups and controls by
-    // their clone), none of them selectable.
-    void copyChildrenTo(QItemGroup *copy);
+    // copy, a vector picture re-created from svgPath unless told otherwise,
+    // groups and controls by their clone), none of them selectable.
+    void copyChildrenTo(QItemGroup *copy, bool vectorPictures = true);
 
 private:
     GraphicsSimpleTextItemVexExt *textBox() const;
