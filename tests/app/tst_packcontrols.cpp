@@ -9,6 +9,7 @@
 #include "app/tv2p7dlg.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/imageitem.h"
+#include "controls/input_display/keyboarditem.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qdropdownattr.h"
@@ -17,6 +18,7 @@
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "project/projectinfo.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QImageReader>
 #include <QPen>
@@ -66,6 +68,7 @@ private slots:
     void gifDisplayConvertsExtern();
     void singleLooks();
     void editorGroupsHandTheWalkOn();
+    void keyboardAtItsCaptionSize();
 
 private:
     // Converts the control's pictures, checks the fields, then restores.
@@ -230,6 +233,23 @@ void TestPackControls::editorGroupsHandTheWalkOn()
     QRcodeItem *keptCode = kept.release();
     plainGroup->addToGroup(keptCode);
     convertAndRestore(plainGroup.get(), {&keptCode->mLook.picturePath}, {"pics/b.png"});
+}
+
+// The keyboard converts its picture, "Extern" too, at its caption's size;
+// without a caption nothing.
+void TestPackControls::keyboardAtItsCaptionSize()
+{
+    KeyBoardItem key;
+    key.mUsePicture = true;
+    key.mPicturePath = "pics/Extern/e.png";
+    convertAndRestore(&key, {&key.mPicturePath}, {"pics/Extern/e.png"});
+    auto *caption = new QSimpleTextItem(QRectF(0, 0, 16, 8), QString("A"));
+    key.addToGroup(caption);
+    key.mText = caption;
+    convertAndRestore(&key, {&key.mPicturePath}, {"Picture/Demo/e.PNG"});
+    const QSizeF shown = caption->sceneBoundingRect().size();
+    const qreal ratio = qMax(80 / shown.width(), 80 / shown.height());
+    QCOMPARE(pictureSize("resource/e.PNG"), QSize(int(80 / ratio), int(80 / ratio)));
 }
 
 QTEST_MAIN(TestPackControls)
