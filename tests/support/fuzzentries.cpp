@@ -4,12 +4,16 @@
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
+#include "controls/alarm_trend/qtrendattr.h"
 #include "controls/input_display/datadisplayitem.h"
+#include "controls/input_display/dropdownlistitem.h"
+#include "controls/input_display/flowblockitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
+#include "controls/input_display/rollgraphicitem.h"
 #include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
@@ -138,6 +142,16 @@ void buildRichProject(ConversionProject &project)
     auto *gif = new QStaticPictureItem;
     gif->mPicturePath = QStringLiteral("Picture/Demo/run.gif");
     first->addItem(gif, 43);
+    first->addItem(new FlowBlockItem, 44);
+    first->addItem(new rollGraphicItem, 45);
+    auto *list = new DropDownListItem;
+    list->mStateCount = 2;
+    list->mStates.resize(2);
+    first->addItem(list, 46);
+    auto *trend = new QTrendAttr;
+    trend->mChannelCount = 3;
+    trend->mChannels.resize(3);
+    first->addItem(trend, 47);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");

@@ -1,0 +1,233 @@
+// The curve records and the trend chart: each stream form against bytes
+// written out by hand, the chart's record at both sides of the target
+// version, and its channel limit over the two saves of a conversion.
+
+#include "support/handbytes.h"
+#include "support/recordtesting.h"
+
+#include "controls/alarm_trend/qtrendattr.h"
+#include "controls/alarm_trend/trendrecords.h"
+#include "project/conversioncontext.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString ChannelRow = QStringLiteral("Lumetra 曲线：通道总数最多支持2条，删除多余条数，只保留前2条");
+
+HandBytes &i16(HandBytes &bytes, int value)
+{
+    return bytes.u16(quint16(qint16(value)));
+}
+
+HandBytes channelBytes(int red = 255, int width = 1, double max = 1000.0, double min = 0.0)
+{
+    return HandBytes().rgbColor(red, 0, 0).i32(width).f64(max).f64(min);
+}
+
+// The axis block of a default scale: x or y up to the label size.
+HandBytes &axisHead(HandBytes &bytes)
+{
+    bytes.flag(true).flag(true).rgbColor(0, 0, 0).rgbColor(0, 128, 0);
+    i16(bytes, 4);
+    i16(bytes, 2).flag(true);
+    return i16(bytes, 16);
+}
+
+HandBytes &axisTail(HandBytes &bytes)
+{
+    bytes.f64(0).f64(1000);
+    i16(bytes, 4);
+    return i16(bytes, 0);
+}
+
+QByteArray scaleBytes(TrendScaleAttr::Form form)
+{
+    HandBytes bytes;
+    axisTail(axisHead(bytes));
+    if (form == TrendScaleAttr::FullForm) {
+        bytes.flag(true);
+        for (int value : {0, 1, 0, 0})
+            i16(bytes, value);
+    }
+    axisHead(bytes);
+    if (form == TrendScaleAttr::FormWithAddress)
+        i16(bytes, 0).defaultAddress();
+    axisTail(bytes);
+    return bytes.bytes();
+}
+
+QByteArray chartRecord(int version, int count, int channels)
+{
+    HandBytes bytes = newControlBase();
+    bytes.flag(false).i32(count).i32(0).defaultAddress().address("LW", "0", 0, 1).defaultAddress().i32(0).i32(60);
+    bytes.flag(true).flag(true).rgbColor(240, 240, 240).rgbColor(192, 192, 192).rgbColor(255, 255, 0);
+    if (version > 113)
+        bytes.i32(0).i32(1);
+    for (int i = 0; i < channels; ++i)
+        bytes.raw(channelBytes(255 - i, i + 1));
+    bytes.raw(scaleBytes(TrendScaleAttr::ShortForm));
+    return bytes.bytes();
+}
+
+QTrendAttr *chartWith(int channels)
+{
+    auto *chart = new QTrendAttr;
+    chart->mChannelCount = channels;
+    for (int i = 0; i < channels; ++i) {
+        TrendChannel channel;
+        channel.color = QColor(255 - i, 0, 0);
+        channel.lineWidth = i + 1;
+        chart->mChannels << channel;
+    }
+    return chart;
+}
+
+} // namespace
+
+class TestTrendChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void channels();
+    void scaleForms_data();
+    void scaleForms();
+    void chartRecordAtVersion_data();
+    void chartRecordAtVersion();
+    void channelLimitOverTwoSaves_data();
+    void channelLimitOverTwoSaves();
+    void countBelowOneHasNoChannels();
+    void hugeCountMarksCorrupt();
+    void addressList();
+};
+
+void TestTrendChart::channels()
+{
+    QByteArray bytes;
+    {
+        ProjectStream out(&bytes, QIODevice::WriteOnly);
+        out << TrendChannel() << HistoryTrendChannel();
+    }
+    QCOMPARE(bytes, channelBytes().raw(channelBytes()).text("").bytes());
+    HistoryTrendChannel named;
+    QVERIFY(readInStep(named, channelBytes(10, 3, 5, -5).text("温度").bytes(),
+                       [](QDataStream *in, HistoryTrendChannel *c) { *in >> *c; }));
+    QCOMPARE(named.name, QString("温度"));
+    QCOMPARE(named.minValue, -5.0);
+}
+
+void TestTrendChart::scaleForms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("short") << int(TrendScaleAttr::ShortForm);
+    QTest::newRow("with address") << int(TrendScaleAttr::FormWithAddress);
+    QTest::newRow("full") << int(TrendScaleAttr::FullForm);
+}
+
+void TestTrendChart::scaleForms()
+{
+    QFETCH(int, form);
+    const auto scaleForm = TrendScaleAttr::Form(form);
+    QByteArray bytes;
+    {
+        ProjectStream out(&bytes, QIODevice::WriteOnly);
+        TrendScaleAttr().write(out, scaleForm);
+    }
+    QCOMPARE(bytes.toHex(), scaleBytes(scaleForm).toHex());
+
+    // A form leaves the fields it does not carry as they are.
+    TrendScaleAttr read;
+    read.extraValue2 = 9;
+    read.yExtraValue = 8;
+    QVERIFY(readInStep(read, scaleBytes(scaleForm),
+                       [scaleForm](QDataStream *in, TrendScaleAttr *s) { s->read(*in, scaleForm); }));
+    QCOMPARE(read.extraValue2, qint16(scaleForm == TrendScaleAttr::FullForm ? 1 : 9));
+    QCOMPARE(read.yExtraValue, qint16(scaleForm == TrendScaleAttr::FormWithAddress ? 0 : 8));
+}
+
+void TestTrendChart::chartRecordAtVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("113") << 113;
+    QTest::newRow("114") << 114;
+}
+
+void TestTrendChart::chartRecordAtVersion()
+{
+    QFETCH(int, version);
+    ConversionContext context;
+    context.mVersion = version;
+    std::unique_ptr<QTrendAttr> chart(chartWith(2));
+    QCOMPARE(savedRecord(*chart).toHex(), chartRecord(version, 2, 2).toHex());
+    QCOMPARE(chart->mValue2, version > 113 ? 1 : 0);
+
+    context.mVersion = 113;
+    QTrendAttr read;
+    QVERIFY(loadsInStep(read, chartRecord(113, 2, 2)));
+    QCOMPARE(read.mChannels.size(), 2);
+    QCOMPARE(savedRecord(read).toHex(), chartRecord(113, 2, 2).toHex());
+}
+
+void TestTrendChart::channelLimitOverTwoSaves_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("3 at 114") << 114 << 3 << 2 << 1;
+    QTest::newRow("2 at 114") << 114 << 2 << 2 << 0;
+    QTest::newRow("3 at 113") << 113 << 3 << 3 << 0;
+}
+
+void TestTrendChart::channelLimitOverTwoSaves()
+{
+    QFETCH(int, version);
+    QFETCH(int, channels);
+    QFETCH(int, written);
+    QFETCH(int, rows);
+    ConversionContext context;
+    context.mVersion = version;
+    std::unique_ptr<QTrendAttr> chart(chartWith(channels));
+    QCOMPARE(savedRecord(*chart).toHex(), chartRecord(version, written, written).toHex());
+    QCOMPARE(savedRecord(*chart).toHex(), chartRecord(version, written, written).toHex());
+    QCOMPARE(chart->mChannels.size(), written);
+    QCOMPARE(context.messages().size(), rows);
+    if (rows > 0)
+        QCOMPARE(context.messages().first(), MessageRow(ChannelRow, MessageWarning));
+}
+
+void TestTrendChart::countBelowOneHasNoChannels()
+{
+    ConversionContext context;
+    context.mVersion = 113;
+    QTrendAttr read;
+    QVERIFY(loadsInStep(read, chartRecord(113, -3, 0)));
+    QVERIFY(read.mChannels.isEmpty());
+    QCOMPARE(savedRecord(read).toHex(), chartRecord(113, -3, 0).toHex());
+}
+
+void TestTrendChart::hugeCountMarksCorrupt()
+{
+    ConversionContext context;
+    context.mVersion = 113;
+    QTrendAttr read;
+    ProjectStream in(chartRecord(113, 0x7fffffff, 0));
+    read.loadData(&in);
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QVERIFY(read.mChannels.isEmpty());
+}
+
+void TestTrendChart::addressList()
+{
+    QTrendAttr chart;
+    QStringList labels;
+    for (const AddressEntry &entry : chart.addressList())
+        labels << entry.label + QString::number(entry.wordFlag);
+    QCOMPARE(labels, QStringList({"触发地址0", "读取地址1", "清除地址0"}));
+    QCOMPARE(chart.mReadAddress.mAddressText, QString("LW0"));
+}
+
+QTEST_GUILESS_MAIN(TestTrendChart)
+#include "tst_trendchart.moc"
