@@ -99,6 +99,7 @@ private slots:
     void channelLimitOverTwoSaves_data();
     void channelLimitOverTwoSaves();
     void countBelowOneHasNoChannels();
+    void missingChannelsAreWrittenAsDefaults();
     void hugeCountMarksCorrupt();
     void addressList();
 };
@@ -206,6 +207,24 @@ void TestTrendChart::countBelowOneHasNoChannels()
     QVERIFY(loadsInStep(read, chartRecord(113, -3, 0)));
     QVERIFY(read.mChannels.isEmpty());
     QCOMPARE(savedRecord(read).toHex(), chartRecord(113, -3, 0).toHex());
+}
+
+// A new chart states one channel and holds none: the record still holds the
+// channel it states.
+void TestTrendChart::missingChannelsAreWrittenAsDefaults()
+{
+    ConversionContext context;
+    context.mVersion = 113;
+    QTrendAttr chart;
+    const QByteArray expected = HandBytes(newControlBase())
+                                    .flag(false).i32(1).i32(0).defaultAddress().address("LW", "0", 0, 1)
+                                    .defaultAddress().i32(0).i32(60).flag(true).flag(true)
+                                    .rgbColor(240, 240, 240).rgbColor(192, 192, 192).rgbColor(255, 255, 0)
+                                    .raw(channelBytes()).raw(scaleBytes(TrendScaleAttr::ShortForm));
+    QCOMPARE(savedRecord(chart).toHex(), expected.toHex());
+    QTrendAttr read;
+    QVERIFY(loadsInStep(read, expected));
+    QCOMPARE(read.mChannels.size(), 1);
 }
 
 void TestTrendChart::hugeCountMarksCorrupt()
