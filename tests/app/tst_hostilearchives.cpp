@@ -85,8 +85,9 @@ private:
     QByteArray mPicture;
 };
 
-// Three screens, one with a background picture, a start-up picture, rules to
-// trip: the same kind of project a studio user converts.
+// Three screens, one with a background picture and switches showing
+// pictures, a start-up picture, rules to trip: the same kind of project a
+// studio user converts.
 void TestHostileArchives::initTestCase()
 {
     registerChildItemKinds();
@@ -100,6 +101,8 @@ void TestHostileArchives::initTestCase()
         ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, "2", "图片");
         pictured->mBackMode = 1;
         pictured->mBackPicture = "Picture/Demo/bg.png";
+        FixtureBuilder::addSwitch(*pictured, 0, 10, 300, "Picture/Demo/start.png");
+        FixtureBuilder::addSwitch(*pictured, 3, 100, 300, "Picture/Demo/bg.png", 12, 5);
         FixtureBuilder::addScreen(dialog, 2, "3", "窗口");
         ProjectProperties &properties = *dialog.mProjectProperties;
         properties.mStartupPictureEnabled = true;

@@ -256,10 +256,13 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         const int items = i + 1 < shape.screens ? perScreen : shape.items - perScreen * (shape.screens - 1);
         ZelDrawScene *scene = addScreen(project, 0, QString::number(i + 1), QStringLiteral("画面%1").arg(i + 1));
         addShapes(*scene, qMax(0, items - 3), i);
-        if (shape.pictures > 0) {
+        const QString picture = shape.pictures > 0 ? shapedPicturePath(i % shape.pictures) : QString();
+        if (!picture.isEmpty()) {
             scene->mBackMode = 1;
-            scene->mBackPicture = shapedPicturePath(i % shape.pictures);
+            scene->mBackPicture = picture;
         }
+        for (int k = 0; k < shape.switchesPerScreen; ++k)
+            addSwitch(*scene, SwitchItem::BitSwitch, 90 * k, 400, picture);
     }
 
     QList<Picture> pictures;

@@ -89,6 +89,7 @@ struct ProjectShape {
     int items = 3;    // top-level items over all screens, sample items included
     int pictures = 0; // background pictures in the archive
     QSize pictureSize;
+    int switchesPerScreen = 0; // each showing the screen's picture, when it has one
 };
 
 // The stored background path of picture index of a project built by
@@ -98,7 +99,7 @@ QString shapedPicturePath(int index);
 // Builds a project of that shape (startProject, then sample
 // screens filled with addShapes up to the item count) and writes its source
 // archive. Screen i shows picture i % pictures as its background, so screens
-// beyond the picture count show a picture again. Answers the payload size,
+// beyond the picture count show a picture again; its switches show it too. Answers the payload size,
 // 0 when the archive could not be written.
 qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath, const ProjectShape &shape);
 
