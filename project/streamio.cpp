@@ -175,22 +175,22 @@ bool readPixmap(QDataStream &stream, QPixmap &pixmap)
 
 QDataStream &operator>>(QDataStream &stream, ColorField field)
 {
-    qint8 spec = 0;
+    qint8 kind = 0;
     quint16 values[5] = {};
-    stream >> spec;
+    stream >> kind;
     for (quint16 &value : values)
         stream >> value;
     field.color = QColor();
     if (stream.status() != QDataStream::Ok)
         return stream;
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
+    if (kind < QColor::Invalid || kind > QColor::ExtendedRgb) {
         markCorrupt(stream);
         return stream;
     }
     QByteArray bytes;
     {
         ProjectStream out(&bytes, QIODevice::WriteOnly);
-        out << spec;
+        out << kind;
         for (const quint16 value : values)
             out << value;
     }

@@ -66,9 +66,10 @@ bool readList(QDataStream &stream, List &list, qint64 minBytesPerEntry)
                     [](QDataStream &s, typename List::value_type &entry) { s >> entry; });
 }
 
-// A colour read from a file: Qt stores it as a spec byte and five 16-bit
-// values, and takes any spec byte it reads, which no QColor may hold. A spec
-// outside Qt's own marks the stream corrupt and gives an invalid colour.
+// A colour read from a file: Qt stores it as a colour-kind byte (RGB, HSV
+// ...) and five 16-bit values, and takes any kind byte it reads, which no
+// QColor may hold. A kind outside Qt's own marks the stream corrupt and gives
+// an invalid colour.
 // Used as "stream >> StreamIO::color(member)".
 struct ColorField {
     QColor &color;

@@ -17,11 +17,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 void fillNumeric(NumericDisplayAttr &n)
 {
     n.picturePath = "";
@@ -48,16 +43,16 @@ QByteArray numericBytes(int version)
 {
     HandBytes bytes;
     bytes.i32(0).text("").text("LW5").flag(true).flag(false);
-    i16(bytes, 9);
-    i16(bytes, 0).text("宋体");
-    i16(bytes, 2);
-    i16(bytes, 0);
-    i16(bytes, 0).i32(0).text("").text("1+2+3").text("").text("").text("").wordAddress("LW", "0");
+    bytes.i16(9);
+    bytes.i16(0).text("宋体");
+    bytes.i16(2);
+    bytes.i16(0);
+    bytes.i16(0).i32(0).text("").text("1+2+3").text("").text("").text("").wordAddress("LW", "0");
     bytes.flag(false).text("宏").text("");
-    i16(bytes, 0);
-    i16(bytes, 1).defaultAddress().defaultAddress().text("100").text("-5").flag(false).defaultAddress();
-    i16(bytes, 0).flag(false).flag(false);
-    i16(bytes, 1).text("90").text("10").defaultAddress().defaultAddress();
+    bytes.i16(0);
+    bytes.i16(1).defaultAddress().defaultAddress().text("100").text("-5").flag(false).defaultAddress();
+    bytes.i16(0).flag(false).flag(false);
+    bytes.i16(1).text("90").text("10").defaultAddress().defaultAddress();
     if (version > 102)
         bytes.flag(true);
     if (version > 110)
@@ -89,13 +84,13 @@ QByteArray asciiBytes(int version, int characters)
 {
     HandBytes bytes;
     bytes.i32(1).text("").text("LW7");
-    i16(bytes, 0).flag(true);
-    i16(bytes, 0).text("黑体");
-    i16(bytes, 1);
-    i16(bytes, characters).i32(0);
-    i16(bytes, 1).text("").text("4+5+6").wordAddress("LW", "0").text("").defaultAddress();
+    bytes.i16(0).flag(true);
+    bytes.i16(0).text("黑体");
+    bytes.i16(1);
+    bytes.i16(characters).i32(0);
+    bytes.i16(1).text("").text("4+5+6").wordAddress("LW", "0").text("").defaultAddress();
     bytes.flag(false).text("").text("");
-    i16(bytes, 0).flag(true).defaultAddress().flag(false);
+    bytes.i16(0).flag(true).defaultAddress().flag(false);
     if (version > 102)
         bytes.flag(true);
     if (version > 111)
@@ -109,12 +104,12 @@ QByteArray thirdBytes(int version)
 {
     HandBytes bytes;
     bytes.i32(2).text("");
-    i16(bytes, 3).text("楷体");
-    i16(bytes, 4);
-    i16(bytes, 0);
-    i16(bytes, 0);
-    i16(bytes, 0).text("").text("7+8+9").flag(false).flag(false).flag(false).i32(0).text("");
-    i16(bytes, 0);
+    bytes.i16(3).text("楷体");
+    bytes.i16(4);
+    bytes.i16(0);
+    bytes.i16(0);
+    bytes.i16(0).text("").text("7+8+9").flag(false).flag(false).flag(false).i32(0).text("");
+    bytes.i16(0);
     if (version > 111)
         bytes.i32(255);
     return bytes.bytes();

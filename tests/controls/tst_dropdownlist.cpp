@@ -15,20 +15,15 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 // A record with the look entry count and the states given; each state's
 // texts A, B, C ...
 QByteArray listRecord(int stateCount, int lookCount, int states)
 {
     HandBytes bytes = newControlBase();
     bytes.i32(stateCount).i32(7).wordAddress("LW", "0").rgbColor(1, 2, 3).invalidColor();
-    i16(bytes, -1).i32(8).flag(true).text("s").i32(lookCount);
-    i16(bytes, 4);
-    i16(bytes, 5).rgbColor(9, 9, 9).i32(states);
+    bytes.i16(-1).i32(8).flag(true).text("s").i32(lookCount);
+    bytes.i16(4);
+    bytes.i16(5).rgbColor(9, 9, 9).i32(states);
     for (int i = 0; i < states; ++i)
         bytes.i32(i).text("v").text(QString(QChar('A' + i)));
     return bytes.bytes();

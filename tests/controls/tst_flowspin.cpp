@@ -17,11 +17,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 void fillFlow(FlowBlockItem &flow)
 {
     flow.mFlagA = true;
@@ -54,13 +49,13 @@ QByteArray flowRecord()
 {
     HandBytes bytes = newControlBase();
     bytes.flag(true).i32(4).i32(2).i32(3).i32(0x12345);
-    i16(bytes, 5).text("i").text("a").text("e").text("d").text("c").text("b");
-    i16(bytes, 6).text("f");
+    bytes.i16(5).text("i").text("a").text("e").text("d").text("c").text("b");
+    bytes.i16(6).text("f");
     for (int value : {7, 8, 9, 10})
-        i16(bytes, value);
+        bytes.i16(value);
     bytes.text("j").text("g").text("h").wordAddress("LW", "0").flag(false);
-    i16(bytes, 11);
-    i16(bytes, -12);
+    bytes.i16(11);
+    bytes.i16(-12);
     return bytes.bytes();
 }
 
@@ -99,13 +94,13 @@ QByteArray spinRecord()
 {
     HandBytes bytes = newControlBase();
     bytes.flag(true).flag(false).flag(true);
-    i16(bytes, 1);
-    i16(bytes, 2);
-    i16(bytes, 3).text("e").text("f").i32(4);
-    i16(bytes, 5);
-    i16(bytes, 6).i32(7).flag(true);
-    i16(bytes, 8);
-    i16(bytes, 9).wordAddress("LW", "0").text("g").i32(10).text("h").i32(11).text("a").text("b").text("c").text("d");
+    bytes.i16(1);
+    bytes.i16(2);
+    bytes.i16(3).text("e").text("f").i32(4);
+    bytes.i16(5);
+    bytes.i16(6).i32(7).flag(true);
+    bytes.i16(8);
+    bytes.i16(9).wordAddress("LW", "0").text("g").i32(10).text("h").i32(11).text("a").text("b").text("c").text("d");
     bytes.i32(12).i32(13).text("LW0").defaultAddress().defaultAddress();
     return bytes.bytes();
 }
@@ -206,19 +201,13 @@ void TestFlowSpin::flowBlockDownloadRecord()
 
 void TestFlowSpin::addressLists()
 {
-    auto labels = [](const QVector<AddressEntry> &entries) {
-        QStringList result;
-        for (const AddressEntry &entry : entries)
-            result << entry.label + QString::number(entry.wordFlag);
-        return result;
-    };
     FlowBlockItem flow;
-    QCOMPARE(labels(flow.addressList()), QStringList({"流动块--触发地址0"}));
+    QCOMPARE(addressLabels(flow.addressList()), QStringList({"流动块--触发地址0"}));
     flow.mPermissions.touchEnabled = true;
     flow.mPermissions.touchMode = 0;
-    QCOMPARE(labels(flow.addressList()), QStringList({"流动块--触发地址0", "流动块--权限地址0"}));
+    QCOMPARE(addressLabels(flow.addressList()), QStringList({"流动块--触发地址0", "流动块--权限地址0"}));
     rollGraphicItem spin;
-    QCOMPARE(labels(spin.addressList()), QStringList({"旋转按钮--写入地址1"}));
+    QCOMPARE(addressLabels(spin.addressList()), QStringList({"旋转按钮--写入地址1"}));
     AddressRecord other;
     other.mAddressText = "LW4";
     spin.setDataAddresses({other});

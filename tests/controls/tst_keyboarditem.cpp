@@ -24,11 +24,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 QRectItem *namedRect(const QRectF &rect, const QString &name)
 {
     auto *item = new QRectItem(rect, nullptr);
@@ -94,12 +89,12 @@ void TestKeyBoardItem::recordAndLinks()
 {
     HandBytes bytes = newControlBase();
     bytes.rgbColor(1, 0, 0).rgbColor(2, 0, 0).rgbColor(3, 0, 0);
-    i16(bytes, 4).rgbColor(5, 0, 0).rgbColor(6, 0, 0).invalidColor();
-    i16(bytes, 7).i32(8).text("b");
-    i16(bytes, 9).text("c").text("d").i32(10).rgbColor(11, 0, 0);
-    i16(bytes, 12);
-    i16(bytes, 13);
-    i16(bytes, -14).flag(true).text("key.png");
+    bytes.i16(4).rgbColor(5, 0, 0).rgbColor(6, 0, 0).invalidColor();
+    bytes.i16(7).i32(8).text("b");
+    bytes.i16(9).text("c").text("d").i32(10).rgbColor(11, 0, 0);
+    bytes.i16(12);
+    bytes.i16(13);
+    bytes.i16(-14).flag(true).text("key.png");
     KeyBoardItem key;
     QVERIFY(loadsInStep(key, bytes));
     QCOMPARE(key.mColorF, QColor());

@@ -42,30 +42,25 @@ ButtonOperation wordOperation()
     return operation;
 }
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 HandBytes bitOperationBytes(int action)
 {
     HandBytes bytes;
-    i16(bytes, 1).defaultAddress();
-    i16(bytes, action).defaultAddress();
-    i16(bytes, 0);
-    i16(bytes, 0).f64(0);
-    i16(bytes, 0).text("").flag(false).flag(false).flag(true);
+    bytes.i16(1).defaultAddress();
+    bytes.i16(action).defaultAddress();
+    bytes.i16(0);
+    bytes.i16(0).f64(0);
+    bytes.i16(0).text("").flag(false).flag(false).flag(true);
     return bytes;
 }
 
 HandBytes wordOperationBytes()
 {
     HandBytes bytes;
-    i16(bytes, 2).defaultAddress();
-    i16(bytes, 0).wordAddress("LW", "0");
-    i16(bytes, 3);
-    i16(bytes, -4).f64(2.5);
-    i16(bytes, 5).text("写").flag(true).flag(true).defaultAddress().flag(false);
+    bytes.i16(2).defaultAddress();
+    bytes.i16(0).wordAddress("LW", "0");
+    bytes.i16(3);
+    bytes.i16(-4).f64(2.5);
+    bytes.i16(5).text("写").flag(true).flag(true).defaultAddress().flag(false);
     return bytes;
 }
 
@@ -221,10 +216,7 @@ void TestMfBtnItem::addressesSkipOtherTypes()
     button.mPermissions.touchMode = 0;
     QCOMPARE(button.dataAddresses().size(), 2);
 
-    QStringList labels;
-    for (const AddressEntry &entry : button.addressList())
-        labels << entry.label + QString::number(entry.wordFlag);
-    QCOMPARE(labels, QStringList({"多功能按钮--位开关0", "多功能按钮--字开关1", "多功能按钮--权限地址0"}));
+    QCOMPARE(addressLabels(button.addressList()), QStringList({"多功能按钮--位开关0", "多功能按钮--字开关1", "多功能按钮--权限地址0"}));
 
     AddressRecord first;
     first.mAddressText = "LB1";

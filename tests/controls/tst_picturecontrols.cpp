@@ -15,20 +15,15 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 HandBytes imageHead(int pictures)
 {
     HandBytes bytes = newControlBase();
-    i16(bytes, 1);
-    i16(bytes, 1).flag(true);
-    i16(bytes, 2).text("LW3").wordAddress("LW", "3");
-    i16(bytes, 4);
-    i16(bytes, 5).flag(false);
-    i16(bytes, 6).i32(pictures);
+    bytes.i16(1);
+    bytes.i16(1).flag(true);
+    bytes.i16(2).text("LW3").wordAddress("LW", "3");
+    bytes.i16(4);
+    bytes.i16(5).flag(false);
+    bytes.i16(6).i32(pictures);
     return bytes;
 }
 
@@ -46,14 +41,6 @@ void fillImage(ImageItem &image)
     image.mValueB = 5;
     image.mValueC = 99; // not streamed
     image.mValueD = 6;
-}
-
-QStringList labels(const QVector<AddressEntry> &entries)
-{
-    QStringList result;
-    for (const AddressEntry &entry : entries)
-        result << entry.label + QString::number(entry.wordFlag);
-    return result;
 }
 
 } // namespace
@@ -130,7 +117,7 @@ void TestPictureControls::pictureDisplayAddresses()
 
     image.mMode = 0;
     image.mMonitorKind = 2;
-    QCOMPARE(labels(image.addressList()), QStringList({"图片显示器监视地址1"}));
+    QCOMPARE(addressLabels(image.addressList()), QStringList({"图片显示器监视地址1"}));
     QVERIFY(image.dataAddresses().isEmpty());
     AddressRecord other;
     other.mAddressText = "LB9";
@@ -139,7 +126,7 @@ void TestPictureControls::pictureDisplayAddresses()
 
     image.mMode = 1;
     image.mMonitorKind = 1;
-    QCOMPARE(labels(image.addressList()), QStringList({"图片显示器监视地址0"}));
+    QCOMPARE(addressLabels(image.addressList()), QStringList({"图片显示器监视地址0"}));
     image.setDataAddresses({other});
     QCOMPARE(image.mMonitorText, QString("LB9"));
     QCOMPARE(image.dataAddresses().size(), 1);
@@ -168,10 +155,10 @@ void TestPictureControls::gifDisplayRecord()
     gif.mValueC = 9;
     gif.mValueA = 70000;
     HandBytes bytes = newControlBase();
-    i16(bytes, 1);
-    i16(bytes, 2).text("LB1").defaultAddress().text("C:\\Extern\\run.gif");
-    i16(bytes, 7);
-    i16(bytes, 9).i32(70000);
+    bytes.i16(1);
+    bytes.i16(2).text("LB1").defaultAddress().text("C:\\Extern\\run.gif");
+    bytes.i16(7);
+    bytes.i16(9).i32(70000);
     QCOMPARE(savedRecord(gif).toHex(), bytes.bytes().toHex());
     QStaticPictureItem read;
     QVERIFY(loadsInStep(read, bytes));
@@ -186,7 +173,7 @@ void TestPictureControls::gifDisplayAddressesAndPicture()
     QCOMPARE(gif.dataAddresses().size(), 1);
     QVERIFY(gif.addressList().isEmpty());
     gif.mMonitorMode = 1;
-    QCOMPARE(labels(gif.addressList()), QStringList({"GIF显示器位控制地址0"}));
+    QCOMPARE(addressLabels(gif.addressList()), QStringList({"GIF显示器位控制地址0"}));
     gif.setDataAddresses({});
     QCOMPARE(gif.mMonitorText, QString(""));
     QVERIFY(gif.pictureFields().isEmpty());

@@ -16,11 +16,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 ButtonOperation operation(qint16 type, const QVector<QString> &texts)
 {
     ButtonOperation result;
@@ -60,25 +55,25 @@ QDropdownAttr *twoByTwo()
 QByteArray twoByTwoRecord()
 {
     HandBytes bytes = newControlBase();
-    i16(bytes, 2).i32(7).flag(true).text("宏").text("s").text("宋体");
-    i16(bytes, 1);
-    i16(bytes, 2);
-    i16(bytes, 3).rgbColor(1, 2, 3).rgbColor(4, 5, 6);
-    i16(bytes, -1).flag(true).i32(2);
+    bytes.i16(2).i32(7).flag(true).text("宏").text("s").text("宋体");
+    bytes.i16(1);
+    bytes.i16(2);
+    bytes.i16(3).rgbColor(1, 2, 3).rgbColor(4, 5, 6);
+    bytes.i16(-1).flag(true).i32(2);
     // The bit operation.
-    i16(bytes, 1).text("开").text("on").defaultAddress();
-    i16(bytes, 2).defaultAddress();
-    i16(bytes, 0);
-    i16(bytes, 0).f64(0).flag(false);
-    i16(bytes, 0).text("").flag(false);
-    i16(bytes, 0).text("Picture/a.png");
+    bytes.i16(1).text("开").text("on").defaultAddress();
+    bytes.i16(2).defaultAddress();
+    bytes.i16(0);
+    bytes.i16(0).f64(0).flag(false);
+    bytes.i16(0).text("").flag(false);
+    bytes.i16(0).text("Picture/a.png");
     // The word operation.
-    i16(bytes, 2).text("写").text("write").defaultAddress();
-    i16(bytes, 0).wordAddress("LW", "0");
-    i16(bytes, 0);
-    i16(bytes, 0).f64(1.5).flag(true).defaultAddress();
-    i16(bytes, 0).text("").flag(false);
-    i16(bytes, 3).text("");
+    bytes.i16(2).text("写").text("write").defaultAddress();
+    bytes.i16(0).wordAddress("LW", "0");
+    bytes.i16(0);
+    bytes.i16(0).f64(1.5).flag(true).defaultAddress();
+    bytes.i16(0).text("").flag(false);
+    bytes.i16(3).text("");
     return bytes.bytes();
 }
 
@@ -146,11 +141,11 @@ void TestQDropdownAttr::damagedCounts()
     QFETCH(int, count);
     QFETCH(int, texts);
     HandBytes bytes = newControlBase();
-    i16(bytes, count).i32(0).flag(false).text("").text("").text("");
-    i16(bytes, 0);
-    i16(bytes, 0);
-    i16(bytes, 0).invalidColor().invalidColor();
-    i16(bytes, 0).flag(false).i32(texts).i32(0);
+    bytes.i16(count).i32(0).flag(false).text("").text("").text("");
+    bytes.i16(0);
+    bytes.i16(0);
+    bytes.i16(0).invalidColor().invalidColor();
+    bytes.i16(0).flag(false).i32(texts).i32(0);
     QDropdownAttr button;
     ProjectStream in(bytes.bytes());
     button.loadData(&in);
@@ -198,10 +193,7 @@ void TestQDropdownAttr::addressesInOrder()
     button->mOperations.insert(1, operation(0, {"n", "n"}));
     button->mPermissions.showEnabled = true;
     button->mPermissions.showMode = 0;
-    QStringList labels;
-    for (const AddressEntry &entry : button->addressList())
-        labels << entry.label + QString::number(entry.wordFlag);
-    QCOMPARE(labels, QStringList({"下拉框--位开关0", "下拉框--字开关1", "下拉框--权限地址0"}));
+    QCOMPARE(addressLabels(button->addressList()), QStringList({"下拉框--位开关0", "下拉框--字开关1", "下拉框--权限地址0"}));
 
     const QList<AddressRecord> addresses = button->dataAddresses();
     QCOMPARE(addresses.size(), 2);

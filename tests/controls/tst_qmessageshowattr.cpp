@@ -13,11 +13,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 MessageText message(int value, const QString &text)
 {
     MessageText result;
@@ -62,24 +57,24 @@ QByteArray record(int version)
 {
     HandBytes bytes = newControlBase();
     bytes.i32(1).text("t").flag(true).wordAddress("LW", "0");
-    i16(bytes, 2);
-    i16(bytes, -1);
-    i16(bytes, 2).i32(2);
+    bytes.i16(2);
+    bytes.i16(-1);
+    bytes.i16(2).i32(2);
     for (int j = 0; j < 2; ++j) {
         bytes.i32(3).rgbColor(100, 0, 0).rgbColor(0, 100, 0).rgbColor(0, 0, 100).i32(j);
         for (int i = 0; i < 3; ++i) {
-            i16(bytes, i).text(QStringLiteral("消息%1").arg(j * 10 + i));
-            i16(bytes, 12).rgbColor(1, 2, 3);
+            bytes.i16(i).text(QStringLiteral("消息%1").arg(j * 10 + i));
+            bytes.i16(12).rgbColor(1, 2, 3);
         }
     }
     if (version <= 111)
         return bytes.bytes();
-    i16(bytes, 1);
+    bytes.i16(1);
     for (int j = 0; j < 2; ++j) {
         bytes.i32(3).rgbColor(100, 0, 0).rgbColor(0, 100, 0).rgbColor(0, 0, 100).i32(j).i32(7);
         for (int i = 0; i < 3; ++i) {
-            i16(bytes, i).text(QStringLiteral("消息%1").arg(j * 10 + i));
-            i16(bytes, 12).rgbColor(1, 2, 3).text("黑体").rgbColor(0, 0, 30).rgbColor(0, 20, 0).rgbColor(10, 0, 0);
+            bytes.i16(i).text(QStringLiteral("消息%1").arg(j * 10 + i));
+            bytes.i16(12).rgbColor(1, 2, 3).text("黑体").rgbColor(0, 0, 30).rgbColor(0, 20, 0).rgbColor(10, 0, 0);
             bytes.i32(5).i32(4);
         }
     }
@@ -203,10 +198,7 @@ void TestQMessageShowAttr::listsAndTable()
     QCOMPARE(display.stateNames(), QStringList({"状态0", "状态1"}));
     display.mPermissions.touchEnabled = true;
     display.mPermissions.touchMode = 0;
-    QStringList labels;
-    for (const AddressEntry &entry : display.addressList())
-        labels << entry.label + QString::number(entry.wordFlag);
-    QCOMPARE(labels, QStringList({"消息显示器--监视地址1", "消息显示器--权限地址0"}));
+    QCOMPARE(addressLabels(display.addressList()), QStringList({"消息显示器--监视地址1", "消息显示器--权限地址0"}));
     QCOMPARE(display.clone(), nullptr);
 }
 

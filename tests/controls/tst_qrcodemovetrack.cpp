@@ -18,11 +18,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 StateLook plainLook()
 {
     StateLook look;
@@ -49,8 +44,8 @@ QByteArray trackWritten(int mode, const QString &min, const QString &max)
 {
     HandBytes bytes = newControlBase();
     bytes.text("LW2").wordAddress("LW", "2").i32(70000);
-    i16(bytes, -2);
-    i16(bytes, mode).text(min).text(max);
+    bytes.i16(-2);
+    bytes.i16(mode).text(min).text(max);
     return plainLookBytes(bytes).bytes();
 }
 
@@ -59,8 +54,8 @@ QByteArray trackRead()
 {
     HandBytes bytes = newControlBase();
     bytes.text("LW2").wordAddress("LW", "2").i32(70000);
-    i16(bytes, -2);
-    i16(bytes, 1).text("5").wordAddress("LW", "8").text("50").wordAddress("LW", "9");
+    bytes.i16(-2);
+    bytes.i16(1).text("5").wordAddress("LW", "8").text("50").wordAddress("LW", "9");
     return plainLookBytes(bytes).bytes();
 }
 
@@ -244,25 +239,19 @@ void TestQrCodeMoveTrack::rangeOverTwoSaves()
 
 void TestQrCodeMoveTrack::addressLists()
 {
-    auto labels = [](const QVector<AddressEntry> &entries) {
-        QStringList result;
-        for (const AddressEntry &entry : entries)
-            result << entry.label + QString::number(entry.wordFlag);
-        return result;
-    };
     QRcodeItem code;
     code.mPermissions.showEnabled = true;
     code.mPermissions.showMode = 0;
-    QCOMPARE(labels(code.addressList()), QStringList({"写入地址1", "权限地址0"}));
+    QCOMPARE(addressLabels(code.addressList()), QStringList({"写入地址1", "权限地址0"}));
     code.setDataAddresses({word("4")});
     QCOMPARE(code.mNumberText, QString("LW4"));
 
     moveTrackItem track;
     track.mRangeMode = 1;
-    QCOMPARE(labels(track.addressList()),
+    QCOMPARE(addressLabels(track.addressList()),
              QStringList({"移动轨迹--写入地址1", "移动轨迹范围设置最小值地址1", "移动轨迹范围设置最大值地址1"}));
     track.mRangeMode = 2;
-    QCOMPARE(labels(track.addressList()), QStringList({"移动轨迹--写入地址1"}));
+    QCOMPARE(addressLabels(track.addressList()), QStringList({"移动轨迹--写入地址1"}));
     track.setDataAddresses({word("6")});
     QCOMPARE(track.mWriteText, QString("LW6"));
     QCOMPARE(track.dataAddresses().size(), 1);

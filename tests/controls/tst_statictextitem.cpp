@@ -12,11 +12,6 @@
 
 namespace {
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 void fill(StaticTextItem &text)
 {
     text.mFlagA = true;
@@ -48,15 +43,15 @@ QByteArray record(int version)
 {
     HandBytes bytes = newControlBase();
     bytes.flag(true).flag(false);
-    i16(bytes, 1);
-    i16(bytes, 2).i32(300).text("a");
-    i16(bytes, -3);
-    i16(bytes, 4).text("").text("");
-    i16(bytes, -2).text("#ff0000").text("#00ff00");
-    i16(bytes, 0).flag(false).flag(false).flag(true).i32(5);
+    bytes.i16(1);
+    bytes.i16(2).i32(300).text("a");
+    bytes.i16(-3);
+    bytes.i16(4).text("").text("");
+    bytes.i16(-2).text("#ff0000").text("#00ff00");
+    bytes.i16(0).flag(false).flag(false).flag(true).i32(5);
     for (int number : {0, 0, 0, 0, 0})
-        i16(bytes, number);
-    i16(bytes, 6).i32(7);
+        bytes.i16(number);
+    bytes.i16(6).i32(7);
     bytes.i32(1);
     bytes.flag(false).flag(true).i32(51).text("Droid Sans Fallback").i32(11).i32(16).flag(false).text("#000000");
     bytes.i32(0).flag(false).text("温度").text("");

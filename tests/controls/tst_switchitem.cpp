@@ -532,28 +532,20 @@ void TestSwitchItem::downloadRecordPerKind()
         QCOMPARE(item->mDataWriteAddress.mLength, 2);
 }
 
-QStringList labels(const QVector<AddressEntry> &entries)
-{
-    QStringList result;
-    for (const AddressEntry &entry : entries)
-        result << entry.label + QString::number(entry.wordFlag);
-    return result;
-}
-
 void TestSwitchItem::addressesPerKind()
 {
     SwitchItem bit;
     bit.mMonitor.monitorMode = 1;
-    QCOMPARE(labels(bit.addressList()), QStringList({"开关--位地址0", "开关--位监视地址0"}));
+    QCOMPARE(addressLabels(bit.addressList()), QStringList({"开关--位地址0", "开关--位监视地址0"}));
     bit.mMonitor.monitorAddress.setDefault(true);
-    QCOMPARE(labels(bit.addressList()), QStringList({"开关--位地址0", "开关--字监视地址1"}));
+    QCOMPARE(addressLabels(bit.addressList()), QStringList({"开关--位地址0", "开关--字监视地址1"}));
 
     SwitchItem multi;
     multi.mSwitchKind = SwitchItem::MultiStateSwitch;
     multi.mMonitor.monitorMode = 2;
     multi.mSameAddress = true;
     multi.mDataMonitorAddress.setDefault(true);
-    QCOMPARE(labels(multi.addressList()), QStringList({"多态开关--数据监视地址0", "多态开关--数据写入地址1"}));
+    QCOMPARE(addressLabels(multi.addressList()), QStringList({"多态开关--数据监视地址0", "多态开关--数据写入地址1"}));
     QCOMPARE(multi.mMonitor.monitorMode, 0);
     QVERIFY(multi.mDataWriteAddress == multi.mDataMonitorAddress);
 

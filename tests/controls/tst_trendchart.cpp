@@ -17,11 +17,6 @@ namespace {
 
 const QString ChannelRow = QStringLiteral("Lumetra 曲线：通道总数最多支持2条，删除多余条数，只保留前2条");
 
-HandBytes &i16(HandBytes &bytes, int value)
-{
-    return bytes.u16(quint16(qint16(value)));
-}
-
 HandBytes channelBytes(int red = 255, int width = 1, double max = 1000.0, double min = 0.0)
 {
     return HandBytes().rgbColor(red, 0, 0).i32(width).f64(max).f64(min);
@@ -31,16 +26,16 @@ HandBytes channelBytes(int red = 255, int width = 1, double max = 1000.0, double
 HandBytes &axisHead(HandBytes &bytes)
 {
     bytes.flag(true).flag(true).rgbColor(0, 0, 0).rgbColor(0, 128, 0);
-    i16(bytes, 4);
-    i16(bytes, 2).flag(true);
-    return i16(bytes, 16);
+    bytes.i16(4);
+    bytes.i16(2).flag(true);
+    return bytes.i16(16);
 }
 
 HandBytes &axisTail(HandBytes &bytes)
 {
     bytes.f64(0).f64(1000);
-    i16(bytes, 4);
-    return i16(bytes, 0);
+    bytes.i16(4);
+    return bytes.i16(0);
 }
 
 QByteArray scaleBytes(TrendScaleAttr::Form form)
@@ -50,11 +45,11 @@ QByteArray scaleBytes(TrendScaleAttr::Form form)
     if (form == TrendScaleAttr::FullForm) {
         bytes.flag(true);
         for (int value : {0, 1, 0, 0})
-            i16(bytes, value);
+            bytes.i16(value);
     }
     axisHead(bytes);
     if (form == TrendScaleAttr::FormWithAddress)
-        i16(bytes, 0).defaultAddress();
+        bytes.i16(0).defaultAddress();
     axisTail(bytes);
     return bytes.bytes();
 }
@@ -241,10 +236,7 @@ void TestTrendChart::hugeCountMarksCorrupt()
 void TestTrendChart::addressList()
 {
     QTrendAttr chart;
-    QStringList labels;
-    for (const AddressEntry &entry : chart.addressList())
-        labels << entry.label + QString::number(entry.wordFlag);
-    QCOMPARE(labels, QStringList({"触发地址0", "读取地址1", "清除地址0"}));
+    QCOMPARE(addressLabels(chart.addressList()), QStringList({"触发地址0", "读取地址1", "清除地址0"}));
     QCOMPARE(chart.mReadAddress.mAddressText, QString("LW0"));
 }
 

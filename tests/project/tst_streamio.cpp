@@ -19,8 +19,8 @@ class TestStreamIO : public QObject
     Q_OBJECT
 private slots:
     void everyConstructorSpeaksQt46();
-    void colorSpec_data();
-    void colorSpec();
+    void colorKind_data();
+    void colorKind();
     void readCount_data();
     void readCount();
     void readListKeepsStepWithTheStream();
@@ -262,7 +262,7 @@ void TestStreamIO::readPixmapRefusesHugePictures()
     QCOMPARE(stream.status(), read ? QDataStream::Ok : QDataStream::ReadCorruptData);
 }
 
-void TestStreamIO::colorSpec_data()
+void TestStreamIO::colorKind_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("ok");
@@ -271,16 +271,16 @@ void TestStreamIO::colorSpec_data()
     QTest::newRow("invalid") << HandBytes().invalidColor().bytes() << true << QColor();
     QTest::newRow("hsv") << HandBytes().i8(2).u16(0xffff).u16(120 * 100).u16(0xffff).u16(0xffff).u16(0).bytes()
                          << true << QColor::fromHsv(120, 255, 255);
-    QTest::newRow("spec 26") << HandBytes().i8(26).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
+    QTest::newRow("kind 26") << HandBytes().i8(26).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
                              << QColor();
-    QTest::newRow("spec -1") << HandBytes().i8(-1).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
+    QTest::newRow("kind -1") << HandBytes().i8(-1).u16(0xffff).u16(0).u16(0).u16(0).u16(0).bytes() << false
                              << QColor();
     QTest::newRow("cut short") << HandBytes().i8(1).u16(0xffff).bytes() << false << QColor();
 }
 
 // Each colour field is read through StreamIO::color; Qt's own reader takes
-// a spec byte no QColor may hold.
-void TestStreamIO::colorSpec()
+// a kind byte no QColor may hold.
+void TestStreamIO::colorKind()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, ok);

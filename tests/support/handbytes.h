@@ -14,6 +14,7 @@ class HandBytes
 public:
     HandBytes &i8(int value);
     HandBytes &u16(quint16 value);
+    HandBytes &i16(int value) { return u16(quint16(qint16(value))); }
     HandBytes &i32(qint64 value);
     HandBytes &u32(quint32 value);
     HandBytes &f64(double value);

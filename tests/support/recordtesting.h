@@ -3,7 +3,11 @@
 
 #include "support/handbytes.h"
 
+#include "items/grouptypes.h"
 #include "project/streamio.h"
+
+#include <QStringList>
+#include <QVector>
 
 // What the record tests of the shapes share: a record written by a writer,
 // and a record read with a sentinel behind it, to prove the reader consumed
@@ -60,6 +64,15 @@ template <class Control>
 bool loadsInStep(Control &control, const QByteArray &record)
 {
     return readInStep(control, record, [](QDataStream *in, Control *c) { c->loadData(in); });
+}
+
+// An address list as label and word flag of each entry, e.g. "写入地址1".
+inline QStringList addressLabels(const QVector<AddressEntry> &entries)
+{
+    QStringList labels;
+    for (const AddressEntry &entry : entries)
+        labels << entry.label + QString::number(entry.wordFlag);
+    return labels;
 }
 
 #endif // RECORDTESTING_H
