@@ -10,6 +10,12 @@ enum {
     VectorPicture = 1, // a ".sgx" file
     NoPicture = 3
 };
+
+// Whether a look of that kind names a picture file.
+inline bool namesPicture(int lookKind)
+{
+    return lookKind == BitmapPicture || lookKind == VectorPicture;
+}
 } // namespace LookKind
 
 namespace PicturePaths {

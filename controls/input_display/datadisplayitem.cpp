@@ -458,8 +458,7 @@ QVector<ControlPictures::Field> DataDisplayItem::pictureFields()
         path = &mAscii.picturePath;
     else if (mDisplayKind == ThirdDisplay)
         path = &mThird.picturePath;
-    const bool named = mLookKind == LookKind::BitmapPicture || mLookKind == LookKind::VectorPicture;
-    if (!path || path->isEmpty() || !named)
+    if (!path || path->isEmpty() || !LookKind::namesPicture(mLookKind))
         return {};
     return {{path, true, true}};
 }

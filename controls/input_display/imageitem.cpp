@@ -97,7 +97,7 @@ QVector<ControlPictures::Field> ImageItem::pictureFields()
 {
     QVector<Field> fields;
     for (PictureEntry &picture : mPictures) {
-        if (picture.lookKind == LookKind::BitmapPicture || picture.lookKind == LookKind::VectorPicture)
+        if (LookKind::namesPicture(picture.lookKind))
             fields.append({&picture.picturePath, true, true});
     }
     return fields;

@@ -92,7 +92,7 @@ QVector<AddressEntry> moveTrackItem::addressList()
 
 QVector<ControlPictures::Field> moveTrackItem::pictureFields()
 {
-    if (mLook.lookKind != LookKind::BitmapPicture && mLook.lookKind != LookKind::VectorPicture)
+    if (!LookKind::namesPicture(mLook.lookKind))
         return {};
     return {{&mLook.picturePath, true, true}};
 }

@@ -192,7 +192,7 @@ QVector<ControlPictures::Field> QDropdownAttr::pictureFields()
 {
     QVector<Field> fields;
     for (ButtonOperation &operation : mOperations) {
-        if (operation.lookKind == LookKind::BitmapPicture || operation.lookKind == LookKind::VectorPicture)
+        if (LookKind::namesPicture(operation.lookKind))
             fields.append({&operation.picturePath, true, true});
     }
     return fields;

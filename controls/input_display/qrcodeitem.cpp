@@ -89,7 +89,7 @@ QVector<AddressEntry> QRcodeItem::addressList()
 
 QVector<ControlPictures::Field> QRcodeItem::pictureFields()
 {
-    if (mLook.lookKind != LookKind::BitmapPicture && mLook.lookKind != LookKind::VectorPicture)
+    if (!LookKind::namesPicture(mLook.lookKind))
         return {};
     return {{&mLook.picturePath, true, true}};
 }

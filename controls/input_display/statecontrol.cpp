@@ -108,7 +108,7 @@ QVector<ControlPictures::Field> StateControl::pictureFields()
 {
     QVector<Field> fields;
     for (StateLook &look : mStateLooks) {
-        if (look.lookKind == LookKind::BitmapPicture || look.lookKind == LookKind::VectorPicture)
+        if (LookKind::namesPicture(look.lookKind))
             fields.append({&look.picturePath, true, true});
     }
     return fields;
