@@ -93,11 +93,16 @@ bool isEmptyGroupMark(QGraphicsItem *item)
     return item->data(ItemTagKey).toInt() == BoundsTag && bounds.width() == 0 && bounds.height() == 0;
 }
 
-// Items taken out of a screen are deleted once the walk over it has ended. An
-// item that still has a parent was removed after its parent and goes with it.
-void deleteRemovedItems(const QList<QGraphicsItem *> &removed)
+// Taking an item out of a screen also deletes its lock mark, which the walk
+// over the screen's items may not have reached yet; so the walk only gathers
+// the items to take out, and they leave once it has ended. An item already
+// gone with a gathered ancestor stays with it; any other is deleted.
+void takeOutItems(ZelDrawScene *scene, const QList<QGraphicsItem *> &gathered)
 {
-    for (QGraphicsItem *item : removed)
+    for (QGraphicsItem *item : gathered)
+        if (item->scene() == scene)
+            scene->removeItem(item);
+    for (QGraphicsItem *item : gathered)
         if (!item->parentItem())
             delete item;
 }
@@ -137,13 +142,11 @@ void ConversionProject::removeUnsupportedControls()
     for (ZelDrawScene *scene : qAsConst(mScenes)) {
         const QString location = quint8(scene->mScreenType) == 0 ? tr("画面：") : tr("窗口：");
         const QList<QGraphicsItem *> items = scene->items();
-        QList<QGraphicsItem *> removed;
+        QList<QGraphicsItem *> gathered;
 
         for (QGraphicsItem *item : items) {
-            if (isEmptyGroupMark(item)) {
-                scene->removeItem(item);
-                removed.append(item);
-            }
+            if (isEmptyGroupMark(item))
+                gathered.append(item);
 
             ZelDrawItemBase *mixin = drawingMixin(item);
             if (!item->parentItem() && !isMarkerItem(item) && mixin)
@@ -154,15 +157,14 @@ void ConversionProject::removeUnsupportedControls()
             UnsupportedControl control;
             auto *group = dynamic_cast<QItemGroup *>(item);
             if (group && ControlRemoval::unsupportedControl(group, &control)) {
-                scene->removeItem(item);
-                if (!removed.contains(item))
-                    removed.append(item);
+                if (!gathered.contains(item))
+                    gathered.append(item);
                 mContext.addMessage(control.rowPrefix + scene->mScreenNumber + location + scene->mScreenName
                                         + control.displayName,
                                     MessageError);
             }
         }
-        deleteRemovedItems(removed);
+        takeOutItems(scene, gathered);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/controlremoval.h"
 #include "app/tv2p7dlg.h"
+#include "items/markeritems.h"
 #include "items/switchfunctioninfo.h"
 #include "screens/zeldrawscene.h"
 
@@ -73,6 +74,7 @@ private slots:
     void controlInsideGroupLeavesIt();
     void emptyTaggedGroupsGoSilently();
     void onlyRemovedControlsLeaveAnEmptyScreen();
+    void removedControlTakesItsLockMark();
     void registerItemId();
     void passRegistersTopLevelIds();
 };
@@ -208,6 +210,22 @@ void TestControlRemoval::onlyRemovedControlsLeaveAnEmptyScreen()
     QCOMPARE(dialog.mScenes.size(), 1);
     QCOMPARE(gDeletedControls, 2); // the inner one went with its removed parent
     QCOMPARE(rowsAfterStart(dialog).size(), 2);
+}
+
+void TestControlRemoval::removedControlTakesItsLockMark()
+{
+    TV2P7Dlg dialog;
+    ZelDrawScene *screen = addScreen(dialog, 0, "1", "S");
+    auto *control = place(screen, new CountedControl(39));
+    control->showLockMark(QPointF(1, 1), screen, true);
+    QVERIFY(control->mLockMark);
+    control->setZValue(control->mLockMark->zValue() + 1); // the walk meets the control before its mark
+
+    dialog.removeUnsupportedControls();
+
+    QVERIFY(screen->items().isEmpty());
+    QCOMPARE(gDeletedControls, 1);
+    QCOMPARE(rowsAfterStart(dialog).size(), 1);
 }
 
 void TestControlRemoval::registerItemId()
