@@ -1,5 +1,6 @@
 #include "controlkinds.h"
 
+#include "controls/alarm_trend/chartitem.h"
 #include "controls/alarm_trend/qtrendattr.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/dropdownlistitem.h"
@@ -30,6 +31,7 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<rollGraphicItem>(GroupChildClass::SpinButton);
     registry.registerGroupClass<DropDownListItem>(GroupChildClass::DropDownList);
     registry.registerGroupClass<QTrendAttr>(GroupChildClass::Trend);
+    registry.registerGroupClass<ChartItem>(GroupChildClass::Chart);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

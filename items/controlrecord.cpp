@@ -12,14 +12,14 @@ namespace {
 constexpr int ControlCategory = 1;
 constexpr int ControlUsage = 8;
 
-CompiledAddress compiled(AddressRecord &address)
+} // namespace
+
+CompiledAddress compileControlAddress(AddressRecord &address)
 {
     CompiledAddress result;
     compileAddress(address, &result, ControlCategory, 0, 0, 0, ControlUsage);
     return result;
 }
-
-} // namespace
 
 void CompileHeader::write(RecordWriter &writer) const
 {
@@ -53,10 +53,10 @@ CompileHeader compileHeader(int kind, const QRectF &sceneRect, PermissionSetting
     head.width = PanelEncoding::length(sceneRect.width());
     head.height = PanelEncoding::length(sceneRect.height());
 
-    head.touchAddress = compiled(permissions.touchAddress);
-    head.notifyAddress = compiled(permissions.notifyAddress);
+    head.touchAddress = compileControlAddress(permissions.touchAddress);
+    head.notifyAddress = compileControlAddress(permissions.notifyAddress);
     head.notifyAddress.mark = 1;
-    head.showAddress = compiled(permissions.showAddress);
+    head.showAddress = compileControlAddress(permissions.showAddress);
 
     head.touchEnabled = permissions.touchEnabled ? 1 : 0;
     head.showEnabled = permissions.showEnabled ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QRectF>
 
+class AddressRecord;
 struct PermissionSettings;
 
 // The head every control's download record begins with (160 bytes,
@@ -47,6 +48,10 @@ struct CompileHeader {
 // addresses are compiled touch, notify, show in this order (each device
 // address is recorded as used), and take their kind as compiled.
 CompileHeader compileHeader(int kind, const QRectF &sceneRect, PermissionSettings &permissions);
+
+// An address of a control's body, compiled with the options every control
+// uses (the device address is recorded as used).
+CompiledAddress compileControlAddress(AddressRecord &address);
 
 // One download record of a control: 640 zero bytes, the head, then the body
 // up to the control's record length; nothing is written at or past it.

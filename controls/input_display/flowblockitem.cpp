@@ -1,7 +1,6 @@
 #include "flowblockitem.h"
 
 #include "items/controlrecord.h"
-#include "project/addresscompiler.h"
 #include "project/conversioncontext.h"
 
 FlowBlockItem::FlowBlockItem() = default;
@@ -36,9 +35,7 @@ void FlowBlockItem::compile(int, int, int)
     writer.i16(160, qint16(mNumberA & 0xffff));
     writer.i16(162, qint16(mNumberB & 0xffff));
     writer.i16(164, qint16(mNumberD & 0xffff));
-    CompiledAddress trigger;
-    compileAddress(mTriggerAddress, &trigger, 1, 0, 0, 0, 8);
-    trigger.write(writer, 172);
+    compileControlAddress(mTriggerAddress).write(writer, 172);
     record.append();
 }
 

@@ -1,7 +1,6 @@
 #include "qrcodeitem.h"
 
 #include "items/controlrecord.h"
-#include "project/addresscompiler.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
 #include "project/panelencoding.h"
@@ -41,8 +40,7 @@ void QRcodeItem::compile(int, int, int)
 {
     // Two characters to a unit, an odd one taking a unit of its own.
     mWriteAddress.mLength = mCharacterCount / 2 + (mCharacterCount % 2 != 0 ? 1 : 0);
-    CompiledAddress written;
-    compileAddress(mWriteAddress, &written, 1, 0, 0, 0, 8);
+    const CompiledAddress written = compileControlAddress(mWriteAddress);
     ControlRecord record(RecordLength, compileHeader(kindId(), sceneBoundingRect(), mPermissions));
     RecordWriter &writer = record.writer();
     bool isNumber = false;

@@ -85,9 +85,9 @@ private:
     QByteArray mPicture;
 };
 
-// Three screens, one with a background picture and switches showing
-// pictures, a start-up picture, rules to trip: the same kind of project a
-// studio user converts.
+// Three screens, one with charts, one with a background picture and
+// switches showing pictures, a start-up picture, rules to trip: the same
+// kind of project a studio user converts.
 void TestHostileArchives::initTestCase()
 {
     registerChildItemKinds();
@@ -97,7 +97,8 @@ void TestHostileArchives::initTestCase()
     {
         TV2P7Dlg dialog;
         FixtureBuilder::startProject(dialog);
-        FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
+        ZelDrawScene *first = FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
+        FixtureBuilder::addCharts(*first, 500, 20);
         ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, "2", "图片");
         pictured->mBackMode = 1;
         pictured->mBackPicture = "Picture/Demo/bg.png";

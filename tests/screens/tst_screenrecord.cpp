@@ -293,7 +293,7 @@ void TestScreenRecord::unreadableIds_data()
     QTest::newRow("keyboard 23") << 23;
     QTest::newRow("spin button of groups 33") << 33;
     QTest::newRow("data display of groups 43") << 43;
-    QTest::newRow("chart, class not registered") << 11;
+    QTest::newRow("X-Y curve, class not registered") << 40;
     QTest::newRow("no shape 65557") << 65557;
     QTest::newRow("negative") << -1;
 }

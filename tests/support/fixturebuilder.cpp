@@ -263,6 +263,8 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         }
         for (int k = 0; k < shape.switchesPerScreen; ++k)
             addSwitch(*scene, SwitchItem::BitSwitch, 90 * k, 400, picture);
+        for (int k = 0; k < shape.chartSetsPerScreen; ++k)
+            addCharts(*scene, 400 + 20 * k, 20 * k);
     }
 
     QList<Picture> pictures;
@@ -278,6 +280,76 @@ void SourceMoveTrack::saveData(QDataStream *stream)
     QVisableItem::saveData(stream);
     *stream << mWriteText << mWriteAddress << mValueA << mValueB << mRangeMode << mRangeMin << mRangeMinAddress
             << mRangeMax << mRangeMaxAddress << mLook;
+}
+
+void SourceChart::saveData(QDataStream *stream)
+{
+    QByteArray record;
+    {
+        ProjectStream out(&record, QIODevice::WriteOnly);
+        ChartItem::saveData(&out);
+    }
+    if (mChartType == BarChart) {
+        QByteArray head;
+        {
+            ProjectStream out(&head, QIODevice::WriteOnly);
+            QVisableItem::saveData(&out);
+            out << mChartType << mBar.barInt1 << mBar.barInt2 << mBar.barMonitorText << mBar.barMonitorAddress;
+        }
+        QByteArray sourceRange;
+        {
+            ProjectStream out(&sourceRange, QIODevice::WriteOnly);
+            out << mBar.barSourceMaxAddress << mBar.barSourceMinAddress;
+        }
+        record.insert(head.size(), sourceRange);
+    }
+    stream->writeRawData(record.constData(), record.size());
+}
+
+namespace {
+
+SourceChart *chartAt(int type, const QRectF &rect)
+{
+    auto *chart = new SourceChart;
+    chart->mChartType = type;
+    chart->addToGroup(new QRectItem(rect, nullptr));
+    chart->mBar.barDirection = 3;
+    chart->mBar.barRangeMode = ChartRangeMode::AddressRange;
+    chart->mBar.barPattern = 5;
+    chart->mBar.barSourceMinText = QStringLiteral("10");
+    chart->mBar.barSourceMaxText = QStringLiteral("500");
+    chart->mBar.barMonitorAddress.setDefault(true);
+    return chart;
+}
+
+} // namespace
+
+void addCharts(ZelDrawScene &scene, qreal x, qreal y)
+{
+    SourceChart *bar = chartAt(ChartItem::BarChart, QRectF(x, y, 100, 40));
+    auto *preview = new QRectItem(QRectF(x, y + 20, 100, 20), nullptr);
+    preview->setName(QStringLiteral("mShowRect"));
+    bar->addToGroup(preview);
+    scene.addItem(bar, 70);
+
+    SourceChart *meter = chartAt(ChartItem::Meter, QRectF(x, y + 50, 80, 80));
+    meter->mMeter.meterPointerStyle = ChartPointerStyle::TrianglePointer;
+    auto *dial = new QItemGroup;
+    QPainterPath needle(QPointF(x + 40, y + 90));
+    needle.lineTo(x + 70, y + 60);
+    auto *pointer = new QLineItem(needle, nullptr);
+    pointer->setName(QStringLiteral("mPointer"));
+    dial->addToGroup(pointer);
+    meter->addToGroup(dial);
+    scene.addItem(meter, 71);
+
+    SourceChart *donut = chartAt(ChartItem::DonutChart, QRectF(x, y + 140, 60, 60));
+    donut->mDonut.donutLineColor = QColor(10, 20, 30);
+    scene.addItem(donut, 72);
+
+    auto *group = new QItemGroup;
+    group->addToGroup(chartAt(ChartItem::BarChart, QRectF(x, y + 210, 100, 40)));
+    scene.addItem(group, 73);
 }
 
 SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,

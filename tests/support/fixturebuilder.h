@@ -1,6 +1,7 @@
 #ifndef FIXTUREBUILDER_H
 #define FIXTUREBUILDER_H
 
+#include "controls/alarm_trend/chartitem.h"
 #include "controls/input_display/movetrackitem.h"
 
 #include <QByteArray>
@@ -21,6 +22,14 @@ namespace FixtureBuilder {
 // the converter reads and leaves out when it writes. Sources that hold a
 // move track are written with it.
 class SourceMoveTrack : public moveTrackItem
+{
+public:
+    void saveData(QDataStream *stream) override;
+};
+
+// A chart as the full studio stores it: a bar chart's record holds the two
+// source range addresses the converter reads and leaves out when it writes.
+class SourceChart : public ChartItem
 {
 public:
     void saveData(QDataStream *stream) override;
@@ -70,6 +79,12 @@ void fillSampleScreen(ZelDrawScene &scene, const QString &name, const QString &n
 SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y,
                       const QString &picturePath = QString(), int function = 0, int param = 0);
 
+// Adds at (x, y) one chart of each type in states the conversion adapts: a
+// bar chart in address range mode, running left with pattern 5 and its
+// stored preview; a meter with a triangle pointer inside a group of its own;
+// a donut chart; and a plain group holding a bar chart.
+void addCharts(ZelDrawScene &scene, qreal x, qreal y);
+
 // The screen record of a scene, as the project file stores it (registers
 // the item kinds first, as the program does at start-up).
 QByteArray screenRecord(ZelDrawScene &scene);
@@ -90,6 +105,7 @@ struct ProjectShape {
     int pictures = 0; // background pictures in the archive
     QSize pictureSize;
     int switchesPerScreen = 0; // each showing the screen's picture, when it has one
+    int chartSetsPerScreen = 0; // each as addCharts makes it
 };
 
 // The stored background path of picture index of a project built by
