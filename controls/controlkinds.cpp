@@ -1,7 +1,10 @@
 #include "controlkinds.h"
 
 #include "controls/alarm_trend/chartitem.h"
+#include "controls/alarm_trend/qhistrendattr.h"
 #include "controls/alarm_trend/qtrendattr.h"
+#include "controls/alarm_trend/qtrenddatagroupattr.h"
+#include "controls/alarm_trend/xytrend.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/dropdownlistitem.h"
 #include "controls/input_display/flowblockitem.h"
@@ -32,6 +35,9 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<DropDownListItem>(GroupChildClass::DropDownList);
     registry.registerGroupClass<QTrendAttr>(GroupChildClass::Trend);
     registry.registerGroupClass<ChartItem>(GroupChildClass::Chart);
+    registry.registerGroupClass<XYtrend>(GroupChildClass::XYCurve);
+    registry.registerGroupClass<QTrendDataGroupAttr>(GroupChildClass::DataGroup);
+    registry.registerGroupClass<QHistrendAttr>(GroupChildClass::HistoryTrend);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.

@@ -78,6 +78,11 @@ void repairDeviceAddress(AddressRecord &address)
     address.mRegister = registerLength >= 0 ? afterStation.left(registerLength) : QStringLiteral("");
 }
 
+qint32 dataTypeWordCount(int dataType)
+{
+    return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1;
+}
+
 AddressRecord defaultTrendAddress(bool bit)
 {
     AddressRecord address;

@@ -34,6 +34,10 @@ inline bool operator!=(const AddressRecord &a, const AddressRecord &b) { return 
 QDataStream &operator<<(QDataStream &stream, const AddressRecord &address);
 QDataStream &operator>>(QDataStream &stream, AddressRecord &address);
 
+// The words a value of that data type occupies: 2 for types 1, 3, 5 and 6,
+// otherwise 1. Controls store it as the length of the addresses they compile.
+qint32 dataTypeWordCount(int dataType);
+
 // The internal address a trend starts with: LB0 for a bit, LW0 for a word.
 AddressRecord defaultTrendAddress(bool bit);
 

@@ -16,12 +16,6 @@
 // x, y, width and height as the download record holds them.
 using ChartRect = std::array<qint16, 4>;
 
-// Data types 1, 3, 5 and 6 occupy two words.
-inline qint32 chartWordCount(qint16 dataType)
-{
-    return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1;
-}
-
 enum ChartRangeMode { ConstantRange = 0, AddressRange = 1 };
 
 struct ChartBarBlock {
@@ -31,7 +25,7 @@ struct ChartBarBlock {
     AddressRecord barMonitorAddress;
     AddressRecord barSourceMaxAddress; // read, never written
     AddressRecord barSourceMinAddress; // read, never written
-    qint16 barDataType = 0;
+    qint16 barDataType = 0; // dataTypeWordCount gives its words
     qint16 barRangeMode = ConstantRange;
     qint32 barDirection = 0; // 3 left, 4 right, 6 down, any other up
     QString barColorText = QStringLiteral("");

@@ -261,7 +261,7 @@ void ChartItem::measureBar()
 void ChartItem::writeBarBody(RecordWriter &writer)
 {
     ChartBarBlock &b = mBar;
-    const qint32 words = chartWordCount(b.barDataType);
+    const qint32 words = dataTypeWordCount(b.barDataType);
     b.barMonitorAddress.mLength = words;
     if (b.barRangeMode == AddressRange) {
         b.barSourceMaxAddress.mLength = words;
@@ -285,7 +285,7 @@ void ChartItem::writeBarBody(RecordWriter &writer)
 void ChartItem::writeMeterBody(RecordWriter &writer)
 {
     ChartMeterBlock &m = mMeter;
-    m.meterMonitorAddress.mLength = chartWordCount(m.meterDataType);
+    m.meterMonitorAddress.mLength = dataTypeWordCount(m.meterDataType);
     const CompiledAddress monitor = compileControlAddress(m.meterMonitorAddress);
     writer.i16(164, m.meterDataType);
     writer.i32(168, m.meterInt2);
@@ -303,7 +303,7 @@ void ChartItem::writeMeterBody(RecordWriter &writer)
 void ChartItem::writeDonutBody(RecordWriter &writer)
 {
     ChartDonutBlock &d = mDonut;
-    d.donutMonitorAddress.mLength = chartWordCount(d.donutDataType);
+    d.donutMonitorAddress.mLength = dataTypeWordCount(d.donutDataType);
     const CompiledAddress monitor = compileControlAddress(d.donutMonitorAddress);
     writer.i16(164, d.donutDataType);
     writer.u32(168, PanelEncoding::toPanelColor(d.donutLineColor));

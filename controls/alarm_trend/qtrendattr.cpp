@@ -36,10 +36,7 @@ void QTrendAttr::saveData(QDataStream *stream)
         if (mChannels.size() > MaxTargetChannels)
             mChannels.resize(MaxTargetChannels);
     }
-    // A channel the list lacks is written with the defaults, so the record
-    // keeps the count it states.
-    for (int i = 0; i < mChannelCount; ++i)
-        out << (i < mChannels.size() ? mChannels.at(i) : TrendChannel());
+    writeChannels(out, mChannels, mChannelCount);
     mScale.write(out, TrendScaleAttr::ShortForm);
 }
 
@@ -52,21 +49,9 @@ void QTrendAttr::loadData(QDataStream *stream)
     in >> mFlag1 >> mChannelCount >> mDataType >> mTriggerAddress >> mReadAddress >> mDeleteAddress >> mValue1
         >> mValue3 >> mFlag2 >> mFlag3 >> StreamIO::color(mColor1) >> StreamIO::color(mColor2)
         >> StreamIO::color(mColor3);
-    mChannels.clear();
-    if (in.status() != QDataStream::Ok)
-        return;
-    if (mChannelCount > 0) {
-        if (mChannelCount * TrendChannel::MinStreamBytes > StreamIO::remainingBytes(in)) {
-            StreamIO::markCorrupt(in);
-            return;
-        }
-        for (qint32 i = 0; i < mChannelCount && in.status() == QDataStream::Ok; ++i) {
-            TrendChannel channel;
-            in >> channel;
-            mChannels.append(channel);
-        }
-    }
-    mScale.read(in, TrendScaleAttr::ShortForm);
+    readChannels(in, mChannels, mChannelCount);
+    if (in.status() == QDataStream::Ok)
+        mScale.read(in, TrendScaleAttr::ShortForm);
 }
 
 void QTrendAttr::selectState(int, int)

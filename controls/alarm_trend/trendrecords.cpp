@@ -13,6 +13,54 @@ bool operator==(const HistoryTrendChannel &a, const HistoryTrendChannel &b)
         && a.minValue == b.minValue;
 }
 
+namespace {
+
+template <class Channel>
+void writeChannelList(QDataStream &stream, const QVector<Channel> &channels, qint32 count)
+{
+    for (qint32 i = 0; i < count; ++i)
+        stream << (i < channels.size() ? channels.at(i) : Channel());
+}
+
+template <class Channel>
+void readChannelList(QDataStream &stream, QVector<Channel> &channels, qint32 count)
+{
+    channels.clear();
+    if (count <= 0 || stream.status() != QDataStream::Ok)
+        return;
+    if (count * Channel::MinStreamBytes > StreamIO::remainingBytes(stream)) {
+        StreamIO::markCorrupt(stream);
+        return;
+    }
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        Channel channel;
+        stream >> channel;
+        channels.append(channel);
+    }
+}
+
+} // namespace
+
+void writeChannels(QDataStream &stream, const QVector<TrendChannel> &channels, qint32 count)
+{
+    writeChannelList(stream, channels, count);
+}
+
+void writeChannels(QDataStream &stream, const QVector<HistoryTrendChannel> &channels, qint32 count)
+{
+    writeChannelList(stream, channels, count);
+}
+
+void readChannels(QDataStream &stream, QVector<TrendChannel> &channels, qint32 count)
+{
+    readChannelList(stream, channels, count);
+}
+
+void readChannels(QDataStream &stream, QVector<HistoryTrendChannel> &channels, qint32 count)
+{
+    readChannelList(stream, channels, count);
+}
+
 QDataStream &operator<<(QDataStream &stream, const TrendChannel &channel)
 {
     return stream << channel.color << channel.lineWidth << channel.maxValue << channel.minValue;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QString>
+#include <QVector>
 
 // The value records the curve controls share.
 
@@ -37,6 +38,17 @@ QDataStream &operator<<(QDataStream &stream, const TrendChannel &channel);
 QDataStream &operator>>(QDataStream &stream, TrendChannel &channel);
 QDataStream &operator<<(QDataStream &stream, const HistoryTrendChannel &channel);
 QDataStream &operator>>(QDataStream &stream, HistoryTrendChannel &channel);
+
+// The channels of a curve control's record: as many as its stored count.
+// Channels the list lacks are written with the defaults, so the record holds
+// the count it states; a count below 1 writes none.
+void writeChannels(QDataStream &stream, const QVector<TrendChannel> &channels, qint32 count);
+void writeChannels(QDataStream &stream, const QVector<HistoryTrendChannel> &channels, qint32 count);
+// Replaces channels by the count read from the stream; a count below 1 reads
+// none. A count the remaining bytes cannot hold marks the stream corrupt and
+// reads nothing.
+void readChannels(QDataStream &stream, QVector<TrendChannel> &channels, qint32 count);
+void readChannels(QDataStream &stream, QVector<HistoryTrendChannel> &channels, qint32 count);
 
 // The axes and scales of a curve control: the x axis, five further values,
 // the y axis.

@@ -53,11 +53,6 @@ int operationWidth(int operation)
     return operation >= 0 && operation <= 2 ? 1 : 8;
 }
 
-bool isTwoWordType(int dataType)
-{
-    return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6;
-}
-
 } // namespace
 
 SwitchItem::SwitchItem()
@@ -186,7 +181,7 @@ void SwitchItem::compileKindBlock(RecordWriter &writer)
         break;
     }
     case WordSwitch: {
-        mWordAddress.mLength = isTwoWordType(mWordDataType) ? 2 : 1;
+        mWordAddress.mLength = dataTypeWordCount(mWordDataType);
         writer.u8(168, mWordOption ? 1 : 0);
         writer.u8(169, mHasExtraAddress ? 1 : 0);
         writer.i32(172, mWordParamA);

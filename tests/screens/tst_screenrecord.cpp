@@ -10,6 +10,7 @@
 #include "shapes/qrectitem.h"
 #include "shapes/qsimpletextitem.h"
 #include "support/fixturebuilder.h"
+#include "controls/alarm_trend/xytrend.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>
@@ -293,7 +294,7 @@ void TestScreenRecord::unreadableIds_data()
     QTest::newRow("keyboard 23") << 23;
     QTest::newRow("spin button of groups 33") << 33;
     QTest::newRow("data display of groups 43") << 43;
-    QTest::newRow("X-Y curve, class not registered") << 40;
+    QTest::newRow("X-Y curve, its class taken out") << 40;
     QTest::newRow("no shape 65557") << 65557;
     QTest::newRow("negative") << -1;
 }
@@ -301,6 +302,12 @@ void TestScreenRecord::unreadableIds_data()
 void TestScreenRecord::unreadableIds()
 {
     QFETCH(int, id);
+    // Every row of the screen table has its class; one is taken out for a
+    // while to show a row without one.
+    ChildItemRegistry &registry = ChildItemRegistry::instance();
+    if (id == 40)
+        registry.registerGroupClass(GroupChildClass::XYCurve, nullptr);
+    const auto restore = qScopeGuard([&registry] { registry.registerGroupClass<XYtrend>(GroupChildClass::XYCurve); });
     HandBytes bytes = screenHeader();
     bytes.i32(3);
     bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("before"), 1)).f64(1);

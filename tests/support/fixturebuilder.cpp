@@ -7,6 +7,9 @@
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "controls/alarm_trend/qhistrendattr.h"
+#include "controls/alarm_trend/qtrenddatagroupattr.h"
+#include "controls/alarm_trend/xytrend.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "project/picturepaths.h"
@@ -263,8 +266,10 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         }
         for (int k = 0; k < shape.switchesPerScreen; ++k)
             addSwitch(*scene, SwitchItem::BitSwitch, 90 * k, 400, picture);
-        for (int k = 0; k < shape.chartSetsPerScreen; ++k)
+        for (int k = 0; k < shape.trendSetsPerScreen; ++k) {
             addCharts(*scene, 400 + 20 * k, 20 * k);
+            addCurveControls(*scene, 200 + 20 * k, 20 * k);
+        }
     }
 
     QList<Picture> pictures;
@@ -350,6 +355,41 @@ void addCharts(ZelDrawScene &scene, qreal x, qreal y)
     auto *group = new QItemGroup;
     group->addToGroup(chartAt(ChartItem::BarChart, QRectF(x, y + 210, 100, 40)));
     scene.addItem(group, 73);
+}
+
+void addCurveControls(ZelDrawScene &scene, qreal x, qreal y)
+{
+    auto *xy = new XYtrend;
+    xy->addToGroup(new QRectItem(QRectF(x, y, 200, 100), nullptr));
+    QPainterPath pen(QPointF(x + 10, y + 90));
+    pen.lineTo(x + 190, y + 10);
+    auto *penLine = new QLineItem(pen, nullptr);
+    penLine->setName(QStringLiteral("PenLine1"));
+    xy->addToGroup(penLine);
+    xy->mChannelCount = 3;
+    xy->mChannels.resize(2);
+    scene.addItem(xy, 80);
+
+    auto *dataGroup = new QTrendDataGroupAttr;
+    dataGroup->addToGroup(new QRectItem(QRectF(x, y + 110, 200, 100), nullptr));
+    dataGroup->mChannelCount = 2;
+    dataGroup->mChannels.resize(2);
+    scene.addItem(dataGroup, 81);
+
+    auto *history = new QHistrendAttr;
+    history->addToGroup(new QRectItem(QRectF(x, y + 220, 200, 100), nullptr));
+    history->mChannelCount = 2;
+    history->mChannels.resize(2);
+    history->mChannels[1].name = QStringLiteral("温度");
+    scene.addItem(history, 82);
+
+    auto *group = new QItemGroup;
+    group->addToGroup(new QRectItem(QRectF(x, y + 330, 10, 10), nullptr));
+    auto *grouped = new XYtrend;
+    grouped->addToGroup(new QRectItem(QRectF(x + 20, y + 330, 100, 50), nullptr));
+    group->addToGroup(grouped);
+    group->addToGroup(new QRectItem(QRectF(x + 130, y + 330, 10, 10), nullptr));
+    scene.addItem(group, 83);
 }
 
 SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,

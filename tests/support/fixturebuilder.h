@@ -85,6 +85,12 @@ SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y,
 // a donut chart; and a plain group holding a bar chart.
 void addCharts(ZelDrawScene &scene, qreal x, qreal y);
 
+// Adds at (x, y) the curve controls the target lacks, which a conversion
+// reads in full and removes: an X-Y curve stating three channels and holding
+// two, a data group, a historical trend chart with named curves, and a plain
+// group holding an X-Y curve between two rectangles.
+void addCurveControls(ZelDrawScene &scene, qreal x, qreal y);
+
 // The screen record of a scene, as the project file stores it (registers
 // the item kinds first, as the program does at start-up).
 QByteArray screenRecord(ZelDrawScene &scene);
@@ -105,7 +111,7 @@ struct ProjectShape {
     int pictures = 0; // background pictures in the archive
     QSize pictureSize;
     int switchesPerScreen = 0; // each showing the screen's picture, when it has one
-    int chartSetsPerScreen = 0; // each as addCharts makes it
+    int trendSetsPerScreen = 0; // each as addCharts and addCurveControls make them
 };
 
 // The stored background path of picture index of a project built by

@@ -153,6 +153,7 @@ void buildRichProject(ConversionProject &project)
     trend->mChannels.resize(3);
     first->addItem(trend, 47);
     FixtureBuilder::addCharts(*first, 500, 20);
+    FixtureBuilder::addCurveControls(*first, 300, 20);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
