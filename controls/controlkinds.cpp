@@ -1,7 +1,13 @@
 #include "controlkinds.h"
 
+#include "controls/alarm_trend/alarmbar.h"
+#include "controls/alarm_trend/alarmitem.h"
+#include "controls/alarm_trend/calibrationitem.h"
 #include "controls/alarm_trend/chartitem.h"
+#include "controls/alarm_trend/hisalarmitem.h"
+#include "controls/alarm_trend/qhistorydatashowattr.h"
 #include "controls/alarm_trend/qhistrendattr.h"
+#include "controls/alarm_trend/qtableitem.h"
 #include "controls/alarm_trend/qtrendattr.h"
 #include "controls/alarm_trend/qtrenddatagroupattr.h"
 #include "controls/alarm_trend/xytrend.h"
@@ -39,6 +45,12 @@ void registerControlKinds(ChildItemRegistry &registry)
     registry.registerGroupClass<QTrendDataGroupAttr>(GroupChildClass::DataGroup);
     registry.registerGroupClass<QHistrendAttr>(GroupChildClass::HistoryTrend);
     registry.registerGroupClass<QMessageShowAttr>(GroupChildClass::MessageDisplay);
+    registry.registerGroupClass<AlarmItem>(GroupChildClass::AlarmDisplay);
+    registry.registerGroupClass<AlarmBar>(GroupChildClass::AlarmBar);
+    registry.registerGroupClass<HisAlarmItem>(GroupChildClass::HistoryAlarm);
+    registry.registerGroupClass<CalibrationItem>(GroupChildClass::Scale);
+    registry.registerGroupClass<QTableItem>(GroupChildClass::Table);
+    registry.registerGroupClass<QHistoryDataShowAttr>(GroupChildClass::HistoryDataDisplay);
     // The screen reader shows a switch or a button in the state and language
     // it stored.
     const ScreenItemFactory::StoredView storedView = [](QItemGroup *group) {

@@ -3,6 +3,9 @@
 
 #include "app/controlremoval.h"
 #include "app/tv2p7dlg.h"
+#include "controls/alarm_trend/calibrationitem.h"
+#include "controls/alarm_trend/qhistorydatashowattr.h"
+#include "controls/alarm_trend/qtableitem.h"
 #include "items/markeritems.h"
 #include "items/switchfunctioninfo.h"
 #include "screens/zeldrawscene.h"
@@ -72,6 +75,7 @@ private slots:
     void removedKinds();
     void rowsNameScreenAndControl();
     void controlInsideGroupLeavesIt();
+    void historyDataDisplayGoesScaleAndTableStay();
     void emptyTaggedGroupsGoSilently();
     void onlyRemovedControlsLeaveAnEmptyScreen();
     void removedControlTakesItsLockMark();
@@ -175,6 +179,22 @@ void TestControlRemoval::controlInsideGroupLeavesIt()
     QCOMPARE(group->scene(), static_cast<QGraphicsScene *>(screen));
     QCOMPARE(gDeletedControls, 1);
     QCOMPARE(rowsAfterStart(dialog).size(), 1);
+}
+
+// The controls themselves, not stand-ins: the removal goes by their kind.
+void TestControlRemoval::historyDataDisplayGoesScaleAndTableStay()
+{
+    TV2P7Dlg dialog;
+    ZelDrawScene *screen = addScreen(dialog, 0, "4", "S");
+    place(screen, new QHistoryDataShowAttr);
+    auto *scale = place(screen, new CalibrationItem);
+    auto *table = place(screen, new QTableItem);
+
+    dialog.removeUnsupportedControls();
+
+    QCOMPARE(rowsAfterStart(dialog), QStringList("Lumetra 不支持历史数据显示器，删除第4画面：S历史数据显示器"));
+    QCOMPARE(screen->items().size(), 2);
+    QVERIFY(screen->items().contains(scale) && screen->items().contains(table));
 }
 
 void TestControlRemoval::emptyTaggedGroupsGoSilently()

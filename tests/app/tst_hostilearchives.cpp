@@ -85,9 +85,9 @@ private:
     QByteArray mPicture;
 };
 
-// Three screens, one with charts and curves, one with a background picture
-// and switches showing pictures, a start-up picture, rules to trip: the same
-// kind of project a studio user converts.
+// Three screens, one with charts, curves and alarm displays, one with a
+// background picture and switches showing pictures, a start-up picture, rules
+// to trip: the same kind of project a studio user converts.
 void TestHostileArchives::initTestCase()
 {
     registerChildItemKinds();
@@ -100,6 +100,7 @@ void TestHostileArchives::initTestCase()
         ZelDrawScene *first = FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
         FixtureBuilder::addCharts(*first, 500, 20);
         FixtureBuilder::addCurveControls(*first, 300, 20);
+        FixtureBuilder::addAlarmControls(*first);
         ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, "2", "图片");
         pictured->mBackMode = 1;
         pictured->mBackPicture = "Picture/Demo/bg.png";

@@ -7,7 +7,13 @@
 #include "project/streamio.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
+#include "controls/alarm_trend/alarmbar.h"
+#include "controls/alarm_trend/alarmitem.h"
+#include "controls/alarm_trend/calibrationitem.h"
+#include "controls/alarm_trend/hisalarmitem.h"
+#include "controls/alarm_trend/qhistorydatashowattr.h"
 #include "controls/alarm_trend/qhistrendattr.h"
+#include "controls/alarm_trend/qtableitem.h"
 #include "controls/alarm_trend/qtrenddatagroupattr.h"
 #include "controls/alarm_trend/xytrend.h"
 #include "controls/input_display/switchitem.h"
@@ -269,6 +275,7 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         for (int k = 0; k < shape.trendSetsPerScreen; ++k) {
             addCharts(*scene, 400 + 20 * k, 20 * k);
             addCurveControls(*scene, 200 + 20 * k, 20 * k);
+            addAlarmControls(*scene);
         }
     }
 
@@ -390,6 +397,68 @@ void addCurveControls(ZelDrawScene &scene, qreal x, qreal y)
     group->addToGroup(grouped);
     group->addToGroup(new QRectItem(QRectF(x + 130, y + 330, 10, 10), nullptr));
     scene.addItem(group, 83);
+}
+
+void addAlarmControls(ZelDrawScene &scene)
+{
+    auto *alarm = new AlarmItem;
+    alarm->mAttr.mColumnTitles.resize(2);
+    alarm->mAttr.mColumnTitles[1].timeTitle = QStringLiteral("时间时间时间时");
+    alarm->mAttr.mDateColumn = true;
+    alarm->mAttr.mCurrentLanguage = 1;
+    alarm->mAttr.mRowCount = -1;
+    alarm->mAttr.mTextList = QStringList({QStringLiteral("a")});
+    for (const QString &name : {QStringLiteral("Text0"), QStringLiteral("Text1"), QStringLiteral("VLine1")}) {
+        auto *child = new QSimpleTextItem(QRectF(0, 0, 60, 20), name);
+        child->setName(name);
+        alarm->addToGroup(child);
+    }
+    scene.addItem(alarm, 90);
+    auto *bar = new AlarmBar;
+    bar->mTextList = QStringList({QStringLiteral("报警")});
+    auto *barText = new QSimpleTextItem(QRectF(0, 0, 200, 20), QStringLiteral("stored"));
+    barText->setName(QStringLiteral("mText"));
+    bar->addToGroup(barText);
+    scene.addItem(bar, 91);
+
+    auto *scale = new CalibrationItem;
+    scale->mScaleAttr.mText1 = QStringLiteral("0");
+    scale->mScaleAttr.mNumber5 = 10;
+    scene.addItem(scale, 92);
+    auto *table = new QTableItem;
+    table->mColor1 = QColor(10, 20, 30);
+    table->mAddress1.setDefault(true);
+    scene.addItem(table, 93);
+
+    auto *history = new QHistoryDataShowAttr;
+    history->mTimeColumn = true;
+    history->mRowCount = -1;
+    history->mChannelShown = {true, false, true};
+    history->mColumnTitles = {HistoryDataTitles::created(), HistoryDataTitles::created()};
+    HistoryDataChannels channels;
+    channels.channels.resize(3);
+    history->mChannelTitles = {channels, channels};
+    history->addToGroup(new QSimpleTextItem(QRectF(0, 0, 40, 20), QStringLiteral("时间")));
+    history->addToGroup(new QSimpleTextItem(QRectF(40, 0, 40, 20), QStringLiteral("a")));
+    auto *holder = new QItemGroup;
+    holder->addToGroup(history);
+    scene.addItem(holder, 94);
+    scene.addItem(new QHistoryDataShowAttr, 95);
+
+    auto *alarmGroup = new QItemGroup;
+    auto *historyAlarms = new HisAlarmItem;
+    historyAlarms->mAttr.mColumnTitles.resize(1);
+    alarmGroup->addToGroup(historyAlarms);
+    auto *groupedAlarm = new AlarmItem;
+    groupedAlarm->mAttr.mColumnTitles.resize(1);
+    groupedAlarm->mAttr.mCurrentLanguage = 7;
+    alarmGroup->addToGroup(groupedAlarm);
+    auto *groupedBar = new AlarmBar;
+    auto *groupedText = new QSimpleTextItem(QRectF(0, 0, 200, 20), QString());
+    groupedText->setName(QStringLiteral("mText"));
+    groupedBar->addToGroup(groupedText);
+    alarmGroup->addToGroup(groupedBar);
+    scene.addItem(alarmGroup, 96);
 }
 
 SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,

@@ -91,6 +91,15 @@ void addCharts(ZelDrawScene &scene, qreal x, qreal y);
 // group holding an X-Y curve between two rectangles.
 void addCurveControls(ZelDrawScene &scene, qreal x, qreal y);
 
+// Adds the alarm and history displays, the scale and the table in states
+// their rules act on: an alarm display with titles in two languages (one of
+// 14 bytes), captions, a separator and row count -1; an alarm bar with its
+// text child; a scale; a table; history data displays (removed by a
+// conversion) on the screen and inside a group; and a group holding a
+// history alarm display (removed), an alarm display in language 7 and an
+// alarm bar that the group's refresh gives its sample message.
+void addAlarmControls(ZelDrawScene &scene);
+
 // The screen record of a scene, as the project file stores it (registers
 // the item kinds first, as the program does at start-up).
 QByteArray screenRecord(ZelDrawScene &scene);
@@ -111,7 +120,7 @@ struct ProjectShape {
     int pictures = 0; // background pictures in the archive
     QSize pictureSize;
     int switchesPerScreen = 0; // each showing the screen's picture, when it has one
-    int trendSetsPerScreen = 0; // each as addCharts and addCurveControls make them
+    int trendSetsPerScreen = 0; // each as addCharts, addCurveControls and addAlarmControls make them
 };
 
 // The stored background path of picture index of a project built by

@@ -154,6 +154,7 @@ void buildRichProject(ConversionProject &project)
     first->addItem(trend, 47);
     FixtureBuilder::addCharts(*first, 500, 20);
     FixtureBuilder::addCurveControls(*first, 300, 20);
+    FixtureBuilder::addAlarmControls(*first);
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");

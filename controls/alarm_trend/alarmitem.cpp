@@ -1,0 +1,122 @@
+#include "alarmitem.h"
+
+#include "captionrows.h"
+
+#include "items/controlrecord.h"
+#include "project/conversioncontext.h"
+#include "project/dataversion.h"
+#include "project/projectproperties.h"
+#include "project/streamio.h"
+
+namespace {
+
+const QVector<AlarmTitleField> &titleFields()
+{
+    static const QVector<AlarmTitleField> fields = {
+        {QT_TRANSLATE_NOOP("AlarmDisplayAttr", "时间:"), QT_TRANSLATE_NOOP("AlarmDisplayAttr", "Time:"),
+         &AlarmColumnTitles::timeTitle},
+        {QT_TRANSLATE_NOOP("AlarmDisplayAttr", "日期:"), QT_TRANSLATE_NOOP("AlarmDisplayAttr", "Date:"),
+         &AlarmColumnTitles::dateTitle},
+        {QT_TRANSLATE_NOOP("AlarmDisplayAttr", "消息:"), QT_TRANSLATE_NOOP("AlarmDisplayAttr", "Message:"),
+         &AlarmColumnTitles::messageTitle},
+    };
+    return fields;
+}
+
+int projectLanguageCount()
+{
+    const ConversionContext *context = ConversionContext::current();
+    return context && context->mProjectProperties ? qMax(0, int(context->mProjectProperties->mLanguageCount)) : 0;
+}
+
+} // namespace
+
+AlarmItem::AlarmItem() = default;
+
+int AlarmItem::kindId()
+{
+    return 18;
+}
+
+void AlarmItem::saveData(QDataStream *stream)
+{
+    QVisableItem::saveData(stream);
+    QDataStream &out = *stream;
+    mAttr.writeShared(out);
+    out << mAttr.mTextList;
+    if (DataVersion::current() > 111)
+        out << mAttr.mCurrentLanguage << mAttr.mOption;
+}
+
+void AlarmItem::loadData(QDataStream *stream)
+{
+    QVisableItem::loadData(stream);
+    if (stream->status() != QDataStream::Ok)
+        return;
+    QDataStream &in = *stream;
+    if (!mAttr.readShared(in) || !StreamIO::readStringList(in, mAttr.mTextList))
+        return;
+    if (DataVersion::current() > 111)
+        in >> mAttr.mCurrentLanguage >> mAttr.mOption;
+    if (in.status() == QDataStream::Ok && DataVersion::source() <= 111)
+        mAttr.convertOldTitles(projectLanguageCount());
+}
+
+void AlarmItem::compile(int, int, int)
+{
+    ControlRecord record(RecordLength, compileHeader(kindId(), sceneBoundingRect(), mPermissions));
+    RecordWriter &writer = record.writer();
+    const CaptionRowsLayout layout = captionRowsLayout(*this, mAttr.mRowCount);
+    mAttr.writeBody(writer, layout);
+    if (DataVersion::current() > 111)
+        writer.i32(248, mAttr.mCurrentLanguage);
+    writeAlarmBoundaries(writer, 252, layout);
+    record.append();
+}
+
+void AlarmItem::applyLanguage(int language)
+{
+    mAttr.applyLanguage(*this, language);
+}
+
+void AlarmItem::refreshView(int, int language)
+{
+    applyLanguage(language);
+}
+
+int AlarmItem::currentState()
+{
+    return 0;
+}
+
+int AlarmItem::currentLanguage()
+{
+    return mAttr.mCurrentLanguage;
+}
+
+QString AlarmItem::displayName()
+{
+    return gEnglishUi ? tr("Alarm display") : tr("报警显示器");
+}
+
+QStringList AlarmItem::usedFonts()
+{
+    return mAttr.fontFamilies();
+}
+
+QVector<AddressEntry> AlarmItem::addressList()
+{
+    mControlAddressList = QVisableItem::addressList();
+    return mControlAddressList;
+}
+
+LanguageTexts AlarmItem::textTable()
+{
+    mLanguageTexts = mAttr.titleTable(displayName(), titleFields());
+    return mLanguageTexts;
+}
+
+void AlarmItem::setTableText(int language, int field, const QString &text)
+{
+    mAttr.setTitle(language, field, titleFields(), text);
+}
