@@ -1,6 +1,7 @@
 #ifndef COMPILESTATE_H
 #define COMPILESTATE_H
 
+#include <QByteArray>
 #include <QMultiMap>
 #include <QString>
 #include <QtGlobal>
@@ -23,8 +24,42 @@ inline bool operator==(const UsedDeviceAddress &a, const UsedDeviceAddress &b)
 }
 inline bool operator!=(const UsedDeviceAddress &a, const UsedDeviceAddress &b) { return !(a == b); }
 
+// The tables the project compilers fill in place and the file writers copy
+// out. Each is a fixed block of little-endian fields, written through a
+// RecordWriter over it.
+struct CompileBuffer {
+    static constexpr int SystemParametersSize = 2154;
+    static constexpr int PortRecordSize = 20;
+    static constexpr int DeviceTableSize = 130;
+    // The first port's record and the COM1 device table are part of the
+    // system parameters.
+    static constexpr int PortRecordAOffset = 1524;
+    static constexpr int Com1DeviceTableOffset = 2024;
+
+    QByteArray systemParameters = QByteArray(SystemParametersSize, '\0');
+    QByteArray portRecordB = QByteArray(PortRecordSize, '\0'); // every later port
+    QByteArray com2DeviceTable = QByteArray(DeviceTableSize, '\0');
+    qint16 collectionValue = 0; // the system properties' fifth value
+
+    // The system parameters, the port records and the device tables back to
+    // zeros, so no byte of an earlier compile reaches a file.
+    void clearSystemTables()
+    {
+        systemParameters.fill('\0');
+        portRecordB.fill('\0');
+        com2DeviceTable.fill('\0');
+    }
+};
+
 // What compiling a project for the panel collects as it goes.
 struct CompileState {
+    CompileBuffer mCompileBuffer;
+    // Reset before a compile; the controls' compile steps use them.
+    qint16 mCompileCounter = 0;
+    qint16 mCompileLanguageCount = 0;
+    // Whether the alarm tables compiled.
+    bool mCompileOk = false;
+
     // By device name as the address writes it; entries of one name come
     // newest first.
     QMultiMap<QString, UsedDeviceAddress> mUsedDeviceAddresses;
