@@ -2,6 +2,7 @@
 
 #include "project/commonlibrary.h"
 #include "project/compilestate.h"
+#include "project/compiletables.h"
 #include "project/conversioncontext.h"
 #include "project/portrecord.h"
 #include "project/projectproperties.h"
@@ -36,13 +37,6 @@ FoundDevice findDevice(const QString &station)
         }
     }
     return {};
-}
-
-qint32 decimalOrZero(const QString &text)
-{
-    bool ok = false;
-    const qint32 value = text.toInt(&ok, 10);
-    return ok ? value : 0;
 }
 
 quint8 panelRegisterCode(const AddressRecord &address)
@@ -109,7 +103,7 @@ void compileAddress(AddressRecord &address, CompiledAddress *compiled, int categ
         compiled->kind = 0;
         compiled->registerCode = panelRegisterCode(address);
         compiled->station = quint8(address.mStationNumber);
-        compiled->number = decimalOrZero(address.mNumber);
+        compiled->number = CompileTables::decimalNumber(address.mNumber);
         return;
     }
 
@@ -189,7 +183,7 @@ QVector<AddrInfo> copyAddresses(const AddressRecord &address, int step, int coun
     if (address.mIsDevice == 0) {
         model.deviceNumber = 1;
         // The running number goes on past the ends; each text is held to them.
-        qint64 number = decimalOrZero(address.mNumber);
+        qint64 number = CompileTables::decimalNumber(address.mNumber);
         for (int k = 0; k < count; ++k) {
             number += step;
             AddrInfo next = model;

@@ -4,11 +4,14 @@
 
 #include "projectcompiler.h"
 
+#include "project/compiletables.h"
 #include "project/conversioncontext.h"
 #include "project/portrecord.h"
 #include "project/projectproperties.h"
 #include "project/recordwriter.h"
 #include "project/sysprop.h"
+
+using CompileTables::lowByte;
 
 namespace {
 
@@ -24,11 +27,6 @@ int indexIgnoringCase(const QStringList &list, const QString &name)
             return i;
     }
     return -1;
-}
-
-quint8 lowByte(int value)
-{
-    return quint8(value & 0xff);
 }
 
 // A port's devices into its table: slot i holds device i's station, marked

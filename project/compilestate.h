@@ -35,11 +35,20 @@ struct CompileBuffer {
     // system parameters.
     static constexpr int PortRecordAOffset = 1524;
     static constexpr int Com1DeviceTableOffset = 2024;
+    static constexpr int RecipeTableSize = 208904;
+    static constexpr int CollectionTableSize = 1424;
+    static constexpr int TransferSlots = 10;
+    static constexpr int TransferSlotSize = 120;
+    // The entry count, then the slots.
+    static constexpr int TransferTableSize = 1 + TransferSlots * TransferSlotSize;
 
     QByteArray systemParameters = QByteArray(SystemParametersSize, '\0');
     QByteArray portRecordB = QByteArray(PortRecordSize, '\0'); // every later port
     QByteArray com2DeviceTable = QByteArray(DeviceTableSize, '\0');
     qint16 collectionValue = 0; // the system properties' fifth value
+    QByteArray recipeTable = QByteArray(RecipeTableSize, '\0');
+    QByteArray collectionTable = QByteArray(CollectionTableSize, '\0');
+    QByteArray transferTable = QByteArray(TransferTableSize, '\0');
 
     // The system parameters, the port records and the device tables back to
     // zeros, so no byte of an earlier compile reaches a file.
@@ -57,8 +66,10 @@ struct CompileState {
     // Reset before a compile; the controls' compile steps use them.
     qint16 mCompileCounter = 0;
     qint16 mCompileLanguageCount = 0;
-    // Whether the alarm tables compiled.
+    // Whether the alarm texts fit the panel's limit; when not, the warning
+    // that says so, for a caller to show.
     bool mCompileOk = false;
+    QString mCompileWarning;
 
     // By device name as the address writes it; entries of one name come
     // newest first.

@@ -1,8 +1,12 @@
 #include "projectcompiler.h"
 
 #include "project/conversioncontext.h"
+#include "project/downloadfilenames.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 ProjectCompiler::ProjectCompiler(ConversionContext &context, ProjectProperties &properties,
                                  const QVector<MacroRecord> &macros)
@@ -36,4 +40,22 @@ int ProjectCompiler::macroIndex(const QString &name) const
             return i;
     }
     return -1;
+}
+
+bool ProjectCompiler::compileProject(sysProp &system, int, int)
+{
+    const QString folder = QFileInfo(DownloadFileNames::SysPara).path();
+    bool written = QDir().mkpath(folder);
+    compileSystemParameters(system);
+    resetCompileCounters();
+    compileUploadSettings(system);
+    compileProtectEntries(system);
+    compileCommunication();
+    written = compileAlarms(system) && written;
+    compileGlobalMacros();
+    compileInitMacros();
+    compileAddressGroups(system);
+    compileDevices(system);
+    written = writeSystemParameterFile() && written;
+    return written;
 }

@@ -1,6 +1,7 @@
 #ifndef PROJECTCOMPILER_H
 #define PROJECTCOMPILER_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,6 +22,7 @@ struct CompileBuffer;
 // The conversion carries the compiler but never runs it.
 class ProjectCompiler
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectCompiler)
 public:
     ProjectCompiler(ConversionContext &context, ProjectProperties &properties, const QVector<MacroRecord> &macros);
 
@@ -48,6 +50,24 @@ public:
     // and baud rate by their list index, and each port's device table.
     void compileCommunication();
     void compileDevices(const sysProp &system);
+
+    // The digital alarms ("compile/AlarmMuti.dat", "compile/AlarmPara.dat");
+    // sets whether their texts fit the panel's 4 KB. False when a file could
+    // not be written whole.
+    bool compileAlarms(sysProp &system);
+
+    // The first recipe group ("compile/Recipe.dat"), the first data-collection
+    // group ("compile/Collect.dat") and the data-transfer table (kept in the
+    // compile buffer). An empty list compiles nothing. The project compile
+    // runs none of them.
+    bool compileRecipes(const sysProp &system);
+    bool compileDataCollection(const sysProp &system);
+    void compileAddressTable(const sysProp &system);
+
+    // Compiles the system download tables in their order, making "compile"
+    // when missing; every step runs. True when every file was written. The
+    // two numbers are not used.
+    bool compileProject(sysProp &system, int, int);
 
     // The program's vocabulary of PLC brands, baud rates, and each brand's
     // protocols (by brand index; none for an index out of the list).

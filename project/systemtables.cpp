@@ -4,7 +4,7 @@
 
 #include "projectcompiler.h"
 
-#include "project/addresscompiler.h"
+#include "project/compiletables.h"
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
 #include "project/projectproperties.h"
@@ -12,6 +12,8 @@
 #include "project/sysprop.h"
 
 #include <QDateTime>
+
+using namespace CompileTables;
 
 namespace {
 
@@ -38,26 +40,6 @@ constexpr int GlobalMacroAddressesOffset = 1544;
 constexpr int InitMacroTableOffset = 1484;
 constexpr int MaxInitMacros = 16;
 constexpr int LevelPasswordsOffset = 60;
-
-// A number the project keeps as text: 0 when the text is not a decimal integer.
-qint32 decimalNumber(const QString &text)
-{
-    bool ok = false;
-    const qint32 number = text.toInt(&ok, 10);
-    return ok ? number : 0;
-}
-
-quint8 lowByte(int value)
-{
-    return quint8(value & 0xff);
-}
-
-CompiledAddress compiled(AddressRecord &address, int category, int usage)
-{
-    CompiledAddress result;
-    compileAddress(address, &result, category, 0, 0, 0, usage);
-    return result;
-}
 
 // A flag byte, three bytes left alone, then the address compiled as used
 // when the flag is set.

@@ -3,17 +3,8 @@
 // brands, protocols and baud rates, the device tables, and the limits of
 // every table.
 
+#include "support/compilefixture.h"
 #include "support/dialogtesting.h"
-#include "support/littlebytes.h"
-
-#include "project/compilestate.h"
-#include "project/conversioncontext.h"
-#include "project/downloadfilenames.h"
-#include "project/macrorecord.h"
-#include "project/projectcompiler.h"
-#include "project/projectproperties.h"
-#include "project/syspropsupport.h"
-#include "project/sysprop.h"
 
 #include <QtTest>
 
@@ -27,86 +18,20 @@ void place(QByteArray &table, int offset, const QByteArray &bytes)
     table.replace(offset, bytes.size(), bytes);
 }
 
-// An internal address as the studio's address editor sets it: an LW address
-// is a word. (The system properties' own defaults are not marked words and
-// compile as bits.)
-AddressRecord internal(const QString &registerName, int number)
+// The steps of the project compile, without the alarm tables.
+bool compileAll(CompileFixture &p)
 {
-    AddressRecord address = SysPropSupport::internalAddress(registerName);
-    address.mNumber = QString::number(number);
-    address.mAddressText = registerName + address.mNumber;
-    address.mIsWord = registerName == QLatin1String("LW") ? 1 : 0;
-    return address;
+    p.compiler.compileSystemParameters(p.system);
+    p.compiler.resetCompileCounters();
+    p.compiler.compileUploadSettings(p.system);
+    p.compiler.compileProtectEntries(p.system);
+    p.compiler.compileCommunication();
+    p.compiler.compileGlobalMacros();
+    p.compiler.compileInitMacros();
+    p.compiler.compileAddressGroups(p.system);
+    p.compiler.compileDevices(p.system);
+    return p.compiler.writeSystemParameterFile();
 }
-
-// A compiled panel address, with the access byte some tables set.
-QByteArray panelAddress(char registerCode, qint32 number, int access = 0)
-{
-    return LittleBytes().u8(0).u8(registerCode).u8(0).u8(access).zeros(4).i32(number).zeros(24);
-}
-
-DeviceRecord device(int station, const QString &brand = "MODBUS", const QString &protocol = "Modbus_RTU")
-{
-    DeviceRecord record;
-    record.mName = QStringLiteral("PLC%1").arg(station);
-    record.mBrand = brand;
-    record.mProtocol = protocol;
-    record.mParams = {station, 0x12345, 6, 7, 8, 9};
-    return record;
-}
-
-PortRecord port(int value, int devices, int baud = 115200)
-{
-    PortRecord record;
-    record.mValue = value;
-    record.mParams = {0, 0, 0, 0, 4, baud, 3, 1, 2, 5};
-    for (int i = 0; i < devices; ++i)
-        record.mDevices << device(i + 1);
-    return record;
-}
-
-// A project and the compiler over it, in a folder of its own with "compile".
-struct Project {
-    Project()
-    {
-        QDir().mkpath("compile");
-        context.mProjectProperties = &properties;
-        context.mSysProp = &system;
-        context.mMacros = &macros;
-        context.mScreenNames = [] { return QStringList{"Main", "Second", "Third"}; };
-        system.mLevelPasswords.clear();
-        system.hmiProtect.vProtectData.clear();
-    }
-
-    // The steps in the order the project compile runs them.
-    bool compileAll()
-    {
-        compiler.compileSystemParameters(system);
-        compiler.resetCompileCounters();
-        compiler.compileUploadSettings(system);
-        compiler.compileProtectEntries(system);
-        compiler.compileCommunication();
-        compiler.compileGlobalMacros();
-        compiler.compileInitMacros();
-        compiler.compileAddressGroups(system);
-        compiler.compileDevices(system);
-        return compiler.writeSystemParameterFile();
-    }
-
-    QByteArray file() const
-    {
-        QFile saved(DownloadFileNames::SysPara);
-        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
-    }
-
-    QByteArray table() { return context.mCompileState.mCompileBuffer.systemParameters; }
-
-    ConversionContext context;
-    ProjectProperties properties;
-    sysProp system;
-    QVector<MacroRecord> macros;
-    ProjectCompiler compiler{context, properties, macros};
-};
 
 ProtectEntry protectEntry(const QString &password, const QString &screen, const QDate &date, const QTime &time)
 {
@@ -118,7 +43,7 @@ ProtectEntry protectEntry(const QString &password, const QString &screen, const 
     return entry;
 }
 
-void buildRichProject(Project &p)
+void buildRichProject(CompileFixture &p)
 {
     ProjectProperties &properties = p.properties;
     properties.mOrientation = 2;
@@ -126,7 +51,7 @@ void buildRichProject(Project &p)
     properties.mStartupPictureEnabled = true;
     properties.mStartupPicture = QStringLiteral("Picture/a.png");
     properties.mLanguageCount = 4;
-    properties.mPorts = {port(0, 2), port(1, 0)};
+    properties.mPorts = {portWith(0, 2), portWith(1, 0)};
     properties.mPorts[0].mDevices[0].mBrand = QStringLiteral("siemens");
     properties.mPorts[0].mDevices[0].mProtocol = QStringLiteral("siemens_s7_200");
     p.macros = {MacroRecord(QString(), "m0"), MacroRecord(QString(), "m1"), MacroRecord(QString(), "m2")};
@@ -135,14 +60,14 @@ void buildRichProject(Project &p)
     first.mMode = 5;
     first.mValue3 = 77;
     first.mFlag = true;
-    first.mAddress = internal("LW", 3);
+    first.mAddress = internalAddress("LW", 3);
     GlobalMacroEntry missing;
     missing.mMacroName = "absent";
     GlobalMacroEntry last;
     last.mMacroName = "m0";
     last.mMode = 1;
     last.mValue3 = -1;
-    last.mAddress = internal("LB", 4);
+    last.mAddress = internalAddress("LB", 4);
     properties.mGlobalMacros = {first, missing, last};
     InitMacroEntry init1, init2, init3;
     init1.mMacroName = "m1";
@@ -165,13 +90,13 @@ void buildRichProject(Project &p)
     system.mAddressGroups.mFirstGroupFlag = true;
     system.mAddressGroups.mFirstGroup.mValue3 = 5;
     system.mAddressGroups.mFirstGroup.mValue4 = 6;
-    system.mAddressGroups.mFirstGroup.mWordAddress = internal("LW", 10);
-    system.mAddressGroups.mFirstGroup.mBitAddress = internal("LB", 11);
+    system.mAddressGroups.mFirstGroup.mWordAddress = internalAddress("LW", 10);
+    system.mAddressGroups.mFirstGroup.mBitAddress = internalAddress("LB", 11);
     system.mHmiStatus.mFirstEnabled = true;
-    system.mHmiStatus.mFirstAddress = internal("LW", 20);
+    system.mHmiStatus.mFirstAddress = internalAddress("LW", 20);
     system.mPlcControl.mFirstEnabled = true;
-    system.mPlcControl.mFirstAddress = internal("LW", 30);
-    system.mPlcControl.mFourthAddress = internal("LW", 40);
+    system.mPlcControl.mFirstAddress = internalAddress("LW", 30);
+    system.mPlcControl.mFourthAddress = internalAddress("LW", 40);
     system.hmiProtect.mEnabled = true;
     system.hmiProtect.vProtectData = {
         protectEntry("123", "Third", QDate(2024, 5, 6), QTime(7, 8, 9)),
@@ -264,10 +189,10 @@ private slots:
 void TestSystemTables::systemParameterFile()
 {
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     buildRichProject(p);
     const QDateTime before = wholeSecond(QDateTime::currentDateTime());
-    QVERIFY(p.compileAll());
+    QVERIFY(compileAll(p));
     const QDateTime after = QDateTime::currentDateTime();
     QByteArray written = p.file();
     QCOMPARE(written.size(), FileSize);
@@ -290,7 +215,7 @@ void TestSystemTables::systemParameterFile()
     QCOMPARE(p.system.mAddressGroups.mFirstGroup.mBitAddress.mLength, 1);
     // The port records of later ports and the second device table stay
     // in the buffer.
-    const CompileBuffer &buffer = p.context.mCompileState.mCompileBuffer;
+    const CompileBuffer &buffer = p.buffer();
     QCOMPARE(buffer.collectionValue, qint16(7));
     QCOMPARE(buffer.com2DeviceTable.toHex(), QByteArray(130, '\0').replace(126, 1, "\x01").toHex());
 }
@@ -320,8 +245,8 @@ void TestSystemTables::brandsAndProtocols()
     QFETCH(int, brandIndex);
     QFETCH(int, protocolIndex);
     TemporaryCurrentFolder folder;
-    Project p;
-    p.properties.mPorts = {port(0, 1)};
+    CompileFixture p;
+    p.properties.mPorts = {portWith(0, 1)};
     p.properties.mPorts[0].mDevices[0].mBrand = brand;
     p.properties.mPorts[0].mDevices[0].mProtocol = protocol;
     p.compiler.compileSystemParameters(p.system);
@@ -346,23 +271,23 @@ void TestSystemTables::baudRates()
     QFETCH(int, baud);
     QFETCH(int, index);
     TemporaryCurrentFolder folder;
-    Project p;
-    p.properties.mPorts = {port(0, 1), port(0, 1, baud)};
+    CompileFixture p;
+    p.properties.mPorts = {portWith(0, 1), portWith(0, 1, baud)};
     p.properties.mPorts[0].mParams[5] = baud;
     p.compiler.compileSystemParameters(p.system);
     p.compiler.compileCommunication();
     QCOMPARE(int(quint8(p.table().at(1525))), index);
-    QCOMPARE(int(quint8(p.context.mCompileState.mCompileBuffer.portRecordB.at(1))), index);
+    QCOMPARE(int(quint8(p.buffer().portRecordB.at(1))), index);
 }
 
 void TestSystemTables::deviceTables()
 {
     TemporaryCurrentFolder folder;
-    Project p;
-    p.properties.mPorts = {port(1, 2), port(0, 64)};
+    CompileFixture p;
+    p.properties.mPorts = {portWith(1, 2), portWith(0, 64)};
     p.compiler.compileSystemParameters(p.system);
     p.compiler.compileDevices(p.system);
-    const CompileBuffer &buffer = p.context.mCompileState.mCompileBuffer;
+    const CompileBuffer &buffer = p.buffer();
     // COM2 holds the first port's two devices; the value after the slots is
     // the second port's.
     LittleBytes com2;
@@ -380,23 +305,23 @@ void TestSystemTables::deviceTables()
 void TestSystemTables::portWalkStopsAtAPortWithoutDevice()
 {
     TemporaryCurrentFolder folder;
-    Project p;
-    p.properties.mPorts = {port(0, 0), port(1, 2)};
+    CompileFixture p;
+    p.properties.mPorts = {portWith(0, 0), portWith(1, 2)};
     p.compiler.compileSystemParameters(p.system);
     p.compiler.compileCommunication();
     QCOMPARE(p.table().mid(1524, 20), QByteArray(20, '\0'));
-    QCOMPARE(p.context.mCompileState.mCompileBuffer.portRecordB, QByteArray(20, '\0'));
+    QCOMPARE(p.buffer().portRecordB, QByteArray(20, '\0'));
 
     // A third port's record takes the place of the second's.
-    p.properties.mPorts = {port(0, 1), port(0, 1), port(0, 1, 9600)};
+    p.properties.mPorts = {portWith(0, 1), portWith(0, 1), portWith(0, 1, 9600)};
     p.compiler.compileCommunication();
-    QCOMPARE(int(p.context.mCompileState.mCompileBuffer.portRecordB.at(1)), 3);
+    QCOMPARE(int(p.buffer().portRecordB.at(1)), 3);
 }
 
 void TestSystemTables::tableLimits()
 {
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     for (int i = 0; i < 13; ++i) {
         p.macros << MacroRecord(QString(), QStringLiteral("m%1").arg(i));
         GlobalMacroEntry entry;
@@ -414,7 +339,7 @@ void TestSystemTables::tableLimits()
                                                           QTime(1, 2, 3));
     p.system.mLevelPasswords = {"1", "2", "3", "4", "5"};
     p.properties.mStartupPictureEnabled = true;
-    QVERIFY(p.compileAll());
+    QVERIFY(compileAll(p));
     const QByteArray file = p.file();
     // Twelve global macros: the thirteenth neither counts nor writes past
     // the address slots.
@@ -439,7 +364,7 @@ void TestSystemTables::tableLimits()
 void TestSystemTables::protectCheck()
 {
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     p.system.hmiProtect.vProtectData = {protectEntry("1", "main", QDate(2030, 1, 1), QTime(1, 2, 3)),
                                         protectEntry("2", "Other", QDate(2030, 1, 1), QTime(1, 2, 3)),
                                         protectEntry("3", "Third", QDate(2030, 1, 1), QTime(1, 2, 3))};
@@ -459,29 +384,29 @@ void TestSystemTables::laterCompileLeavesNothingOfAnEarlierOne()
     QByteArray alone;
     {
         TemporaryCurrentFolder folder;
-        Project small;
-        small.properties.mPorts = {port(0, 1)};
-        QVERIFY(small.compileAll());
+        CompileFixture small;
+        small.properties.mPorts = {portWith(0, 1)};
+        QVERIFY(compileAll(small));
         alone = small.file();
     }
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     buildRichProject(p);
-    p.properties.mPorts << port(1, 3);
-    QVERIFY(p.compileAll());
+    p.properties.mPorts << portWith(1, 3);
+    QVERIFY(compileAll(p));
     p.properties = ProjectProperties();
-    p.properties.mPorts = {port(0, 1)};
+    p.properties.mPorts = {portWith(0, 1)};
     p.system = sysProp();
     p.system.mLevelPasswords.clear();
     p.system.hmiProtect.vProtectData.clear();
     p.macros.clear();
-    QVERIFY(p.compileAll());
+    QVERIFY(compileAll(p));
     QByteArray written = p.file();
     written.replace(316, 28, QByteArray(28, '\0'));
     alone.replace(316, 28, QByteArray(28, '\0'));
     QCOMPARE(written.toHex(), alone.toHex());
-    QCOMPARE(p.context.mCompileState.mCompileBuffer.portRecordB, QByteArray(20, '\0'));
-    QCOMPARE(p.context.mCompileState.mCompileBuffer.com2DeviceTable, QByteArray(130, '\0'));
+    QCOMPARE(p.buffer().portRecordB, QByteArray(20, '\0'));
+    QCOMPARE(p.buffer().com2DeviceTable, QByteArray(130, '\0'));
 }
 
 // The panel reads two of the four control addresses, but all four are the
@@ -489,23 +414,13 @@ void TestSystemTables::laterCompileLeavesNothingOfAnEarlierOne()
 void TestSystemTables::controlAddressesCountAsUsed()
 {
     TemporaryCurrentFolder folder;
-    Project p;
-    p.properties.mPorts = {port(0, 1)};
-    DeviceRecord &plc = p.properties.mPorts[0].mDevices[0];
-    plc.mRegisters.mLists[0] = QStringList{"0X", "1X", "3X", "4X"};
-    auto deviceAddress = [&plc](const QString &number) {
-        AddressRecord address;
-        address.mIsDevice = 1;
-        address.mStation = plc.mName;
-        address.mRegister = QStringLiteral("4X");
-        address.mNumber = number;
-        address.mAddressText = QStringLiteral("[%1]4X%2").arg(plc.mName, number);
-        return address;
-    };
+    CompileFixture p;
+    p.properties.mPorts = {portWith(0, 1)};
+    const DeviceRecord &plc = p.properties.mPorts[0].mDevices[0];
     PlcControlSettings &control = p.system.mPlcControl;
     control.mChangeRecipeEnabled = true;
-    control.mChangeRecipeAddress = deviceAddress("5");
-    control.mWriteRecipeAddress = deviceAddress("6");
+    control.mChangeRecipeAddress = deviceWordAddress(plc, 5);
+    control.mWriteRecipeAddress = deviceWordAddress(plc, 6);
     p.compiler.compileSystemParameters(p.system);
     const QList<UsedDeviceAddress> used = p.context.mCompileState.mUsedDeviceAddresses.values(plc.mName);
     QCOMPARE(used.size(), 1);
@@ -517,7 +432,7 @@ void TestSystemTables::controlAddressesCountAsUsed()
 void TestSystemTables::counters()
 {
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     p.context.mCompileState.mCompileCounter = 9;
     p.properties.mLanguageCount = 3;
     p.compiler.resetCompileCounters();
@@ -528,7 +443,7 @@ void TestSystemTables::counters()
 void TestSystemTables::unwritableFile()
 {
     TemporaryCurrentFolder folder;
-    Project p;
+    CompileFixture p;
     QVERIFY(QDir("compile").removeRecursively());
     QVERIFY(!p.compiler.compileAndWriteSystemParameters(p.system));
     QVERIFY(!QFile::exists(DownloadFileNames::SysPara));
