@@ -75,7 +75,7 @@ QImage scaledTo(const QImage &image, const QSizeF &size)
 
 QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
 {
-    if (!QFileInfo(path).isFile())
+    if (!namesWorkFile(path))
         return QString();
 
     const auto converted = mPictureMap.constFind(path);

@@ -21,6 +21,18 @@ QString suffixOf(const QString &path)
     return dot < 0 ? QString() : path.mid(dot + 1);
 }
 
+bool namesWorkFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return false;
+    const QString canonical = file.canonicalFilePath();
+    QString root = QDir::current().canonicalPath();
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    return !canonical.isEmpty() && canonical.startsWith(root);
+}
+
 } // namespace PicturePaths
 
 using namespace PicturePaths;
@@ -50,7 +62,7 @@ QString resolvePicturePath(const QString &path, int lookKind)
     const QString pictureFolder = current + QStringLiteral("/Picture");
     const QString fileName = storedFileName(path);
     const QString suffix = suffixOf(fileName);
-    const bool exists = QFileInfo(path).isFile();
+    const bool exists = namesWorkFile(path);
 
     if (path.contains(QLatin1String("Picture"))) {
         if (exists)
@@ -72,7 +84,7 @@ QString resolvePicturePath(const QString &path, int lookKind)
                 return found;
         }
         QFile mappedFile(mapped);
-        return exists && mappedFile.open(QIODevice::ReadOnly) ? mapped : SwitchOnPicture;
+        return exists && namesWorkFile(mapped) && mappedFile.open(QIODevice::ReadOnly) ? mapped : SwitchOnPicture;
     }
 
     const bool isBitmap = suffix.contains(QLatin1String("jpg")) || suffix.contains(QLatin1String("jpeg"))

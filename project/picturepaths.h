@@ -32,6 +32,12 @@ QString storedFileName(const QString &path);
 // What follows the last dot of path; null without a dot.
 QString suffixOf(const QString &path);
 
+// Whether path names a file of the conversion's own folders: a file inside
+// the current folder's tree once links and ".." are resolved. A picture a
+// project names anywhere else on this machine counts as missing, so no
+// project can pull other files into its target.
+bool namesWorkFile(const QString &path);
+
 } // namespace PicturePaths
 
 // The path under which a picture stored in a control is used here: the

@@ -1,6 +1,7 @@
 #include "support/dialogtesting.h"
 #include "support/fixturebuilder.h"
 #include "support/modalanswerer.h"
+#include "support/targetarchive.h"
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
@@ -48,34 +49,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What a target archive holds.
-struct TargetArchive {
-    QString beginMarker;
-    QByteArray project;
-    QString endMarker;
-    QString pictureFolder;
-    QMap<QString, QImage> pictures; // by stored name
-    QDataStream::Status status = QDataStream::ReadCorruptData;
-};
-
-TargetArchive decode(const QString &path)
-{
-    TargetArchive archive;
-    const QByteArray payload = ArchiveContainer::uncompress(readFile(path));
-    ProjectStream stream(payload);
-    stream >> archive.beginMarker >> archive.project >> archive.endMarker >> archive.pictureFolder;
-    qint32 count = 0;
-    stream >> count;
-    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        QString name;
-        QByteArray bytes;
-        stream >> name >> bytes;
-        archive.pictures.insert(name, QImage::fromData(bytes));
-    }
-    archive.status = stream.atEnd() ? stream.status() : QDataStream::ReadCorruptData;
-    return archive;
 }
 
 const MessageRow StartRow("开始转换...", MessageInfo);
@@ -180,7 +153,7 @@ void TestConversionRoad::wholeConversion()
     QCOMPARE(readFile(source), sourceBytes);
     QVERIFY(QFile::exists("vqFile/demo.vq"));
 
-    const TargetArchive target = decode(mFolder->filePath("out/demo.lpx"));
+    const TargetArchive target = decodeTargetArchive(mFolder->filePath("out/demo.lpx"));
     QCOMPARE(target.status, QDataStream::Ok);
     QCOMPARE(target.beginMarker, QString("begin save project"));
     QCOMPARE(target.endMarker, QString("end save project"));
@@ -334,7 +307,7 @@ void TestConversionRoad::existingTargetAnsweredBothWays()
     start(source, "out.lpx");
     QCOMPARE(progress(), 100);
     QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
-    QCOMPARE(decode("out.lpx").status, QDataStream::Ok);
+    QCOMPARE(decodeTargetArchive("out.lpx").status, QDataStream::Ok);
 }
 
 void TestConversionRoad::failedSaveIsAFailedConversion()
@@ -366,7 +339,7 @@ void TestConversionRoad::shippedExampleConverts()
     QCOMPARE(rows.last(), MessageRow("转换完成", MessageInfo));
     QVERIFY(rows.contains(MessageRow("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError)));
     QVERIFY(rows.contains(MessageRow("Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning)));
-    const TargetArchive target = decode("demo.lpx");
+    const TargetArchive target = decodeTargetArchive("demo.lpx");
     QCOMPARE(target.status, QDataStream::Ok);
     QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG"}));
     QCOMPARE(target.pictures.value("resource/plant.PNG").size(), QSize(800, 480));
@@ -389,7 +362,7 @@ void TestConversionRoad::shapedProject()
     QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
     QVERIFY(answerer.boxes().isEmpty());
 
-    const TargetArchive target = decode("shaped.lpx");
+    const TargetArchive target = decodeTargetArchive("shaped.lpx");
     QCOMPARE(target.status, QDataStream::Ok);
     // bg0 is shown on the first and the third screen, at the same size.
     QCOMPARE(target.pictures.keys(), QStringList({"resource/bg0.PNG", "resource/bg1.PNG"}));
@@ -508,7 +481,7 @@ void TestConversionRoad::controlsAndTheirPictures()
     start(source, mFolder->filePath("controls.lpx"));
     QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
 
-    const TargetArchive target = decode(mFolder->filePath("controls.lpx"));
+    const TargetArchive target = decodeTargetArchive(mFolder->filePath("controls.lpx"));
     QCOMPARE(target.status, QDataStream::Ok);
     QCOMPARE(target.pictures.keys(), QStringList({"resource/dd.PNG", "resource/mf.PNG", "resource/mt.PNG",
                                                   "resource/p1.PNG", "resource/qr.PNG", "resource/run.gif",

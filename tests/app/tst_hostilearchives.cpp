@@ -6,6 +6,7 @@
 #include "support/fixturebuilder.h"
 #include "support/handbytes.h"
 #include "support/modalanswerer.h"
+#include "support/targetarchive.h"
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
@@ -78,6 +79,7 @@ private slots:
     void initTestCase();
     void convert_data();
     void convert();
+    void picturesOutsideTheWorkFolder();
 
 private:
     QByteArray mProject;        // a supported project file
@@ -259,6 +261,66 @@ void TestHostileArchives::convert()
     QVERIFY2(pictureFolders.size() <= 1, qPrintable(pictureFolders.join(' ')));
     if (lastRow == "转换完成")
         QVERIFY(QFile::exists(work + "/" + TargetPath));
+}
+
+// A project whose screens and controls name a picture of the converting
+// machine outside the work folder (by its absolute path, through "..", in
+// the studio's picture folders' form): the conversion completes and the
+// target holds none of it.
+void TestHostileArchives::picturesOutsideTheWorkFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("work/in") && QDir(root.path()).mkpath("work/out")
+            && QDir(root.path()).mkpath("secret/Picture"));
+    QImage secretImage(40, 30, QImage::Format_RGB32);
+    secretImage.fill(Qt::magenta);
+    const QString secret = root.filePath("secret/Picture/secret.png");
+    QVERIFY(secretImage.save(secret));
+    const QString work = root.filePath("work");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work);
+    QString lastRow;
+    {
+        TV2P7Dlg dialog;
+        FixtureBuilder::startProject(dialog);
+        ZelDrawScene *first = FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
+        first->mBackMode = 1;
+        first->mBackPicture = secret;
+        FixtureBuilder::addSwitch(*first, 0, 10, 300, secret);
+        FixtureBuilder::addSwitch(*first, 0, 100, 300, "Picture/Demo/../../../secret/Picture/secret.png");
+        ZelDrawScene *second = FixtureBuilder::addScreen(dialog, 0, "2", "图片");
+        second->mBackMode = 1;
+        second->mBackPicture = "../secret/Picture/secret.png";
+        FixtureBuilder::addSwitch(*second, 0, 10, 300, "Picture/Demo/bg.png");
+        QVERIFY(FixtureBuilder::writeArchive(dialog, SourcePath, FixtureBuilder::projectFile(dialog, 114),
+                                             {{"bg.png", pngBytes(64, 48)}}));
+    }
+    {
+        TV2P7Dlg dialog;
+        ModalAnswerer answerer;
+        dialog.findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(work + "/" + SourcePath);
+        dialog.findChild<QLineEdit *>("lineEdit_newFilePath")->setText(work + "/" + TargetPath);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
+        auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
+        lastRow = table->item(table->rowCount() - 1, 0)->text();
+    }
+    QDir::setCurrent(previous);
+    QCOMPARE(lastRow, QString("转换完成"));
+
+    const TargetArchive target = decodeTargetArchive(root.filePath("work/" + TargetPath));
+    QCOMPARE(target.status, QDataStream::Ok);
+    QVERIFY(!target.pictures.isEmpty());
+    for (auto picture = target.pictures.cbegin(); picture != target.pictures.cend(); ++picture) {
+        const QImage image = picture.value().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable(picture.key()));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(image.pixel(x, y) != QColor(Qt::magenta).rgb(), qPrintable(picture.key()));
+        }
+    }
+    QDirIterator resource(root.filePath("work/resource"), QDir::Files);
+    while (resource.hasNext())
+        QVERIFY(QImage(resource.next()).pixel(0, 0) != QColor(Qt::magenta).rgb());
 }
 
 QTEST_MAIN(TestHostileArchives)

@@ -35,6 +35,7 @@ private slots:
 
     void resolvePicturePath_data();
     void resolvePicturePath();
+    void picturesOutsideTheWorkFolderAreMissing();
 
 private:
     QString writeImage(const QString &path, int width, int height, const char *format = "PNG");
@@ -306,6 +307,37 @@ void TestPictureConversion::resolvePicturePath()
     path.replace("@", current);
     expected.replace("@", current);
     QCOMPARE(::resolvePicturePath(path, lookKind), expected);
+}
+
+// A project names pictures the converting machine holds elsewhere: directly,
+// through "..", through a link inside the work folder. None of them is
+// converted; each counts as missing.
+void TestPictureConversion::picturesOutsideTheWorkFolderAreMissing()
+{
+    QTemporaryDir outside;
+    const QString secret = writeImage(outside.filePath("Picture/secret.png"), 4, 4);
+    const QString current = QDir::currentPath();
+    writeImage("Picture/Demo/inside.png", 4, 4);
+    QVERIFY(QFile::link(secret, "Picture/Demo/link.png"));
+    const QString upwards = QDir(current).relativeFilePath(secret);
+    QVERIFY(upwards.startsWith(".."));
+    QVERIFY(QFileInfo(upwards).isFile());
+
+    for (const QString &path : {secret, upwards, QStringLiteral("Picture/Demo/link.png"),
+                                QStringLiteral("Picture/Demo/../../") + upwards}) {
+        QVERIFY2(!PicturePaths::namesWorkFile(path), qPrintable(path));
+        QCOMPARE(::resolvePicturePath(path, LookKind::BitmapPicture), PicturePaths::LostPicture);
+        QCOMPARE(mDialog->convertPicture(path, QSizeF(2, 2)), QString());
+    }
+    const QString custom = QDir(current).relativeFilePath(writeImage(outside.filePath("custom.png"), 4, 4));
+    QVERIFY(QDir().mkpath("Mycustom"));
+    QVERIFY(QFileInfo(current + "/Mycustom/../" + custom).isFile());
+    QCOMPARE(::resolvePicturePath(current + "/Mycustom/../" + custom, LookKind::BitmapPicture),
+             PicturePaths::SwitchOnPicture);
+    QVERIFY(PicturePaths::namesWorkFile("Picture/Demo/inside.png"));
+    QVERIFY(PicturePaths::namesWorkFile(current + "/Picture/Demo/inside.png"));
+    QVERIFY(!mDialog->convertPicture("Picture/Demo/inside.png", QSizeF(2, 2)).isEmpty());
+    QCOMPARE(QDir(PictureConversion::OutputFolder).entryList(QDir::Files), QStringList{"inside.PNG"});
 }
 
 QTEST_MAIN(TestPictureConversion)
