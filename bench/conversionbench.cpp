@@ -47,9 +47,9 @@ struct ProjectSize {
 };
 
 const ProjectSize ProjectSizes[] = {
-    {"small", {5, 200, 5, QSize(640, 480), 2, 1}},
-    {"medium", {50, 5000, 40, QSize(800, 600), 2, 1}},
-    {"large", {200, 40000, 150, QSize(1920, 1080), 2, 1}},
+    {"small", {5, 200, 5, QSize(640, 480), 2, true}},
+    {"medium", {50, 5000, 40, QSize(800, 600), 2, true}},
+    {"large", {200, 40000, 150, QSize(1920, 1080), 2, true}},
 };
 
 // The size every fixture screen has (FixtureBuilder::fillSampleScreen).

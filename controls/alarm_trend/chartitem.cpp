@@ -86,9 +86,20 @@ void ChartItem::writeBar(QDataStream &out)
 // Reads the two source range addresses the writer leaves out.
 void ChartItem::readBar(QDataStream &in)
 {
+    readBarHead(in);
+    in >> mBar.barSourceMaxAddress >> mBar.barSourceMinAddress;
+    readBarTail(in);
+}
+
+void ChartItem::readBarHead(QDataStream &in)
+{
     ChartBarBlock &b = mBar;
-    in >> b.barInt1 >> b.barInt2 >> b.barMonitorText >> b.barMonitorAddress >> b.barSourceMaxAddress
-        >> b.barSourceMinAddress;
+    in >> b.barInt1 >> b.barInt2 >> b.barMonitorText >> b.barMonitorAddress;
+}
+
+void ChartItem::readBarTail(QDataStream &in)
+{
+    ChartBarBlock &b = mBar;
     in >> b.barDataType >> b.barRangeMode;
     in >> b.barDirection >> b.barColorText >> b.barText1 >> b.barShort1 >> b.barFlag1 >> b.barFlag2 >> b.barInt3
         >> b.barShort2 >> b.barText2 >> b.barInt4 >> b.barScaleLength >> b.barShort3;

@@ -48,13 +48,19 @@ public:
     ChartMeterBlock mMeter;
     ChartDonutBlock mDonut;
 
+protected:
+    // The bar block as read: the fields before the two source range
+    // addresses, the addresses, the fields after them.
+    void readBar(QDataStream &in);
+    void readBarHead(QDataStream &in);
+    void readBarTail(QDataStream &in);
+    void readMeter(QDataStream &in);
+    void readDonut(QDataStream &in);
+
 private:
     void writeBar(QDataStream &out);
-    void readBar(QDataStream &in);
     void writeMeter(QDataStream &out);
-    void readMeter(QDataStream &in);
     void writeDonut(QDataStream &out);
-    void readDonut(QDataStream &in);
     void convertPointerStyle();
 
     void rebuildBarPreview();

@@ -355,6 +355,7 @@ void TestConversionRoad::shapedProject()
     shape.items = 40;
     shape.pictures = 2;
     shape.pictureSize = QSize(1600, 960);
+    shape.controls = true;
     QVERIFY(FixtureBuilder::writeShapedArchive(*mDialog, "shaped.pjz", shape) > 0);
 
     ModalAnswerer answerer;
@@ -378,8 +379,10 @@ void TestConversionRoad::shapedProject()
         for (QGraphicsItem *item : items)
             kinds.insert(item->type());
     }
-    QCOMPARE(itemCounts, QList<int>({13, 13, 14}));
-    QCOMPARE(kinds.size(), 7); // six kinds of shape and the sample picture
+    // Four controls on each screen: the first two screens' function switch
+    // (a recipe operation) is removed.
+    QCOMPARE(itemCounts, QList<int>({12, 12, 14}));
+    QCOMPARE(kinds.size(), 7); // six kinds of shape (groups and controls alike) and the sample picture
     QCOMPARE(mDialog->mScenes.at(2)->mBackPicture, FixtureBuilder::shapedPicturePath(0));
 }
 

@@ -87,8 +87,8 @@ private:
     QByteArray mPicture;
 };
 
-// Three screens, one with charts, curves and alarm displays, one with a
-// background picture and switches showing pictures, a start-up picture, rules
+// Three screens, one with every control kind, one with a background
+// picture and switches showing pictures, a start-up picture, rules
 // to trip: the same kind of project a studio user converts.
 void TestHostileArchives::initTestCase()
 {
@@ -100,9 +100,7 @@ void TestHostileArchives::initTestCase()
         TV2P7Dlg dialog;
         FixtureBuilder::startProject(dialog);
         ZelDrawScene *first = FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
-        FixtureBuilder::addCharts(*first, 500, 20);
-        FixtureBuilder::addCurveControls(*first, 300, 20);
-        FixtureBuilder::addAlarmControls(*first);
+        FixtureBuilder::addEveryControlKind(*first, "Picture/Demo/bg.png");
         ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, "2", "图片");
         pictured->mBackMode = 1;
         pictured->mBackPicture = "Picture/Demo/bg.png";

@@ -4,7 +4,10 @@
 
 #include <QBrush>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 QList<MessageRow> messageRows(TV2P7Dlg &dialog)
 {
@@ -38,4 +41,11 @@ TemporaryCurrentFolder::TemporaryCurrentFolder()
 TemporaryCurrentFolder::~TemporaryCurrentFolder()
 {
     QDir::setCurrent(mPreviousFolder);
+}
+
+void startConversion(TV2P7Dlg &dialog, const QString &source, const QString &target)
+{
+    dialog.findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(source);
+    dialog.findChild<QLineEdit *>("lineEdit_newFilePath")->setText(target);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
 }

@@ -15,6 +15,10 @@ class TV2P7Dlg;
 QList<MessageRow> messageRows(TV2P7Dlg &dialog);
 QStringList messageTexts(TV2P7Dlg &dialog);
 
+// Names the source and the target in the dialog and presses its start
+// button, as a user does.
+void startConversion(TV2P7Dlg &dialog, const QString &source, const QString &target);
+
 // The converter works relative to the current folder: for as long as it
 // lives, this makes a new temporary folder the current one.
 class TemporaryCurrentFolder

@@ -215,6 +215,19 @@ void addShapes(ZelDrawScene &scene, int count, int variant)
     }
 }
 
+void addControls(ZelDrawScene &scene, int count, int variant)
+{
+    const QVector<ControlKind> &kinds = controlKinds();
+    const QRectF area = scene.sceneRect();
+    for (int i = 0; i < count; ++i) {
+        const quint32 hash = mix(quint32(variant) * 104729U + quint32(i));
+        QGraphicsItem *control = kinds.at((variant + i) % kinds.size()).make(QString());
+        control->setPos((hash >> 4) % quint32(qMax<qreal>(1, area.width() - 80)),
+                        (hash >> 16) % quint32(qMax<qreal>(1, area.height() - 40)));
+        scene.addItem(control, 1000 + i);
+    }
+}
+
 QByteArray pictureBytes(const QSize &size, int variant)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -264,7 +277,9 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         // The last screen takes what the division leaves over.
         const int items = i + 1 < shape.screens ? perScreen : shape.items - perScreen * (shape.screens - 1);
         ZelDrawScene *scene = addScreen(project, 0, QString::number(i + 1), QStringLiteral("画面%1").arg(i + 1));
-        addShapes(*scene, qMax(0, items - 3), i);
+        const int controls = shape.controls ? items / 3 : 0;
+        addShapes(*scene, qMax(0, items - 3 - controls), i);
+        addControls(*scene, controls, i);
         const QString picture = shape.pictures > 0 ? shapedPicturePath(i % shape.pictures) : QString();
         if (!picture.isEmpty()) {
             scene->mBackMode = 1;
@@ -272,11 +287,6 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
         }
         for (int k = 0; k < shape.switchesPerScreen; ++k)
             addSwitch(*scene, SwitchItem::BitSwitch, 90 * k, 400, picture);
-        for (int k = 0; k < shape.trendSetsPerScreen; ++k) {
-            addCharts(*scene, 400 + 20 * k, 20 * k);
-            addCurveControls(*scene, 200 + 20 * k, 20 * k);
-            addAlarmControls(*scene);
-        }
     }
 
     QList<Picture> pictures;
@@ -285,210 +295,6 @@ qint64 writeShapedArchive(ConversionProject &project, const QString &archivePath
     const QByteArray payload = archivePayload(project, projectFile(project, 114), pictures);
     pictures.clear();
     return writePayloadArchive(archivePath, payload) ? payload.size() : 0;
-}
-
-void SourceMoveTrack::saveData(QDataStream *stream)
-{
-    QVisableItem::saveData(stream);
-    *stream << mWriteText << mWriteAddress << mValueA << mValueB << mRangeMode << mRangeMin << mRangeMinAddress
-            << mRangeMax << mRangeMaxAddress << mLook;
-}
-
-void SourceChart::saveData(QDataStream *stream)
-{
-    QByteArray record;
-    {
-        ProjectStream out(&record, QIODevice::WriteOnly);
-        ChartItem::saveData(&out);
-    }
-    if (mChartType == BarChart) {
-        QByteArray head;
-        {
-            ProjectStream out(&head, QIODevice::WriteOnly);
-            QVisableItem::saveData(&out);
-            out << mChartType << mBar.barInt1 << mBar.barInt2 << mBar.barMonitorText << mBar.barMonitorAddress;
-        }
-        QByteArray sourceRange;
-        {
-            ProjectStream out(&sourceRange, QIODevice::WriteOnly);
-            out << mBar.barSourceMaxAddress << mBar.barSourceMinAddress;
-        }
-        record.insert(head.size(), sourceRange);
-    }
-    stream->writeRawData(record.constData(), record.size());
-}
-
-namespace {
-
-SourceChart *chartAt(int type, const QRectF &rect)
-{
-    auto *chart = new SourceChart;
-    chart->mChartType = type;
-    chart->addToGroup(new QRectItem(rect, nullptr));
-    chart->mBar.barDirection = 3;
-    chart->mBar.barRangeMode = ChartRangeMode::AddressRange;
-    chart->mBar.barPattern = 5;
-    chart->mBar.barSourceMinText = QStringLiteral("10");
-    chart->mBar.barSourceMaxText = QStringLiteral("500");
-    chart->mBar.barMonitorAddress.setDefault(true);
-    return chart;
-}
-
-} // namespace
-
-void addCharts(ZelDrawScene &scene, qreal x, qreal y)
-{
-    SourceChart *bar = chartAt(ChartItem::BarChart, QRectF(x, y, 100, 40));
-    auto *preview = new QRectItem(QRectF(x, y + 20, 100, 20), nullptr);
-    preview->setName(QStringLiteral("mShowRect"));
-    bar->addToGroup(preview);
-    scene.addItem(bar, 70);
-
-    SourceChart *meter = chartAt(ChartItem::Meter, QRectF(x, y + 50, 80, 80));
-    meter->mMeter.meterPointerStyle = ChartPointerStyle::TrianglePointer;
-    auto *dial = new QItemGroup;
-    QPainterPath needle(QPointF(x + 40, y + 90));
-    needle.lineTo(x + 70, y + 60);
-    auto *pointer = new QLineItem(needle, nullptr);
-    pointer->setName(QStringLiteral("mPointer"));
-    dial->addToGroup(pointer);
-    meter->addToGroup(dial);
-    scene.addItem(meter, 71);
-
-    SourceChart *donut = chartAt(ChartItem::DonutChart, QRectF(x, y + 140, 60, 60));
-    donut->mDonut.donutLineColor = QColor(10, 20, 30);
-    scene.addItem(donut, 72);
-
-    auto *group = new QItemGroup;
-    group->addToGroup(chartAt(ChartItem::BarChart, QRectF(x, y + 210, 100, 40)));
-    scene.addItem(group, 73);
-}
-
-void addCurveControls(ZelDrawScene &scene, qreal x, qreal y)
-{
-    auto *xy = new XYtrend;
-    xy->addToGroup(new QRectItem(QRectF(x, y, 200, 100), nullptr));
-    QPainterPath pen(QPointF(x + 10, y + 90));
-    pen.lineTo(x + 190, y + 10);
-    auto *penLine = new QLineItem(pen, nullptr);
-    penLine->setName(QStringLiteral("PenLine1"));
-    xy->addToGroup(penLine);
-    xy->mChannelCount = 3;
-    xy->mChannels.resize(2);
-    scene.addItem(xy, 80);
-
-    auto *dataGroup = new QTrendDataGroupAttr;
-    dataGroup->addToGroup(new QRectItem(QRectF(x, y + 110, 200, 100), nullptr));
-    dataGroup->mChannelCount = 2;
-    dataGroup->mChannels.resize(2);
-    scene.addItem(dataGroup, 81);
-
-    auto *history = new QHistrendAttr;
-    history->addToGroup(new QRectItem(QRectF(x, y + 220, 200, 100), nullptr));
-    history->mChannelCount = 2;
-    history->mChannels.resize(2);
-    history->mChannels[1].name = QStringLiteral("温度");
-    scene.addItem(history, 82);
-
-    auto *group = new QItemGroup;
-    group->addToGroup(new QRectItem(QRectF(x, y + 330, 10, 10), nullptr));
-    auto *grouped = new XYtrend;
-    grouped->addToGroup(new QRectItem(QRectF(x + 20, y + 330, 100, 50), nullptr));
-    group->addToGroup(grouped);
-    group->addToGroup(new QRectItem(QRectF(x + 130, y + 330, 10, 10), nullptr));
-    scene.addItem(group, 83);
-}
-
-void addAlarmControls(ZelDrawScene &scene)
-{
-    auto *alarm = new AlarmItem;
-    alarm->mAttr.mColumnTitles.resize(2);
-    alarm->mAttr.mColumnTitles[1].timeTitle = QStringLiteral("时间时间时间时");
-    alarm->mAttr.mDateColumn = true;
-    alarm->mAttr.mCurrentLanguage = 1;
-    alarm->mAttr.mRowCount = -1;
-    alarm->mAttr.mTextList = QStringList({QStringLiteral("a")});
-    for (const QString &name : {QStringLiteral("Text0"), QStringLiteral("Text1"), QStringLiteral("VLine1")}) {
-        auto *child = new QSimpleTextItem(QRectF(0, 0, 60, 20), name);
-        child->setName(name);
-        alarm->addToGroup(child);
-    }
-    scene.addItem(alarm, 90);
-    auto *bar = new AlarmBar;
-    bar->mTextList = QStringList({QStringLiteral("报警")});
-    auto *barText = new QSimpleTextItem(QRectF(0, 0, 200, 20), QStringLiteral("stored"));
-    barText->setName(QStringLiteral("mText"));
-    bar->addToGroup(barText);
-    scene.addItem(bar, 91);
-
-    auto *scale = new CalibrationItem;
-    scale->mScaleAttr.mText1 = QStringLiteral("0");
-    scale->mScaleAttr.mNumber5 = 10;
-    scene.addItem(scale, 92);
-    auto *table = new QTableItem;
-    table->mColor1 = QColor(10, 20, 30);
-    table->mAddress1.setDefault(true);
-    scene.addItem(table, 93);
-
-    auto *history = new QHistoryDataShowAttr;
-    history->mTimeColumn = true;
-    history->mRowCount = -1;
-    history->mChannelShown = {true, false, true};
-    history->mColumnTitles = {HistoryDataTitles::created(), HistoryDataTitles::created()};
-    HistoryDataChannels channels;
-    channels.channels.resize(3);
-    history->mChannelTitles = {channels, channels};
-    history->addToGroup(new QSimpleTextItem(QRectF(0, 0, 40, 20), QStringLiteral("时间")));
-    history->addToGroup(new QSimpleTextItem(QRectF(40, 0, 40, 20), QStringLiteral("a")));
-    auto *holder = new QItemGroup;
-    holder->addToGroup(history);
-    scene.addItem(holder, 94);
-    scene.addItem(new QHistoryDataShowAttr, 95);
-
-    auto *alarmGroup = new QItemGroup;
-    auto *historyAlarms = new HisAlarmItem;
-    historyAlarms->mAttr.mColumnTitles.resize(1);
-    alarmGroup->addToGroup(historyAlarms);
-    auto *groupedAlarm = new AlarmItem;
-    groupedAlarm->mAttr.mColumnTitles.resize(1);
-    groupedAlarm->mAttr.mCurrentLanguage = 7;
-    alarmGroup->addToGroup(groupedAlarm);
-    auto *groupedBar = new AlarmBar;
-    auto *groupedText = new QSimpleTextItem(QRectF(0, 0, 200, 20), QString());
-    groupedText->setName(QStringLiteral("mText"));
-    groupedBar->addToGroup(groupedText);
-    alarmGroup->addToGroup(groupedBar);
-    scene.addItem(alarmGroup, 96);
-}
-
-SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QString &picturePath, int function,
-                      int param)
-{
-    auto *control = new SwitchItem;
-    auto *caption = new QSimpleTextItem(QRectF(0, 0, 80, 40), QString());
-    control->addToGroup(caption);
-    control->setPos(x, y);
-    control->mText = caption;
-    control->mSwitchKind = kind;
-    control->mBitAddress.setDefault(false);
-    control->mWordAddress.setDefault(true);
-    control->mFunction = function;
-    control->mFunctionParam = param;
-    control->mStateValues = {0, 1, 2};
-    StateText off;
-    off.text = QStringLiteral("关");
-    StateText on;
-    on.text = QStringLiteral("开");
-    control->mStateTexts = {{off}, {on}};
-    StateLook picture;
-    picture.picturePath = picturePath;
-    picture.alpha = 255;
-    StateLook plain;
-    plain.lookKind = LookKind::NoPicture;
-    plain.color = QColor(0, 128, 0);
-    control->mStateLooks = {picture, plain};
-    scene.addItem(control, 20 + scene.items().size());
-    return control;
 }
 
 QByteArray screenRecord(ZelDrawScene &scene)

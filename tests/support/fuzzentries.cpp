@@ -4,22 +4,10 @@
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
-#include "controls/alarm_trend/qtrendattr.h"
-#include "controls/input_display/datadisplayitem.h"
-#include "controls/input_display/dropdownlistitem.h"
-#include "controls/input_display/flowblockitem.h"
-#include "controls/input_display/imageitem.h"
-#include "controls/input_display/movetrackitem.h"
-#include "controls/input_display/qmessageshowattr.h"
-#include "controls/input_display/qrcodeitem.h"
-#include "controls/input_display/qstaticpictureitem.h"
-#include "controls/input_display/rollgraphicitem.h"
-#include "controls/input_display/statictextitem.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
 #include "screens/zeldrawscene.h"
-#include "shapes/qsimpletextitem.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -106,7 +94,8 @@ QByteArray pngBytes(int width, int height)
 }
 
 // A project that trips most trimming rules: a start-up screen, macros,
-// windows beside base screens, recipes and the upload flag.
+// windows beside base screens, recipes and the upload flag, and every
+// control kind.
 void buildRichProject(ConversionProject &project)
 {
     FixtureBuilder::startProject(project);
@@ -114,47 +103,7 @@ void buildRichProject(ConversionProject &project)
     FixtureBuilder::addSwitch(*first, 1, 10, 300, QStringLiteral("Picture/Demo/bg.png"));
     FixtureBuilder::addSwitch(*first, 3, 100, 300, QString(), 12, 5);
     FixtureBuilder::addSwitch(*first, 5, 200, 300);
-    auto *caption = new StaticTextItem;
-    caption->setLanguageCount(2);
-    first->addItem(caption, 30);
-    auto *messages = new QMessageShowAttr;
-    messages->mStateCount = 2;
-    messages->mStates.resize(2);
-    messages->setStateLanguageCount(1);
-    first->addItem(messages, 31);
-    for (int kind : {0, 1, 2}) {
-        auto *display = new DataDisplayItem;
-        display->mDisplayKind = kind;
-        display->mNumeric.inputRangeMode = 1;
-        display->mAscii.characterCount = 60;
-        display->addToGroup(new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("12")));
-        first->addItem(display, 32 + kind);
-    }
-    auto *code = new QRcodeItem;
-    code->mDescription = QStringLiteral("abc");
-    first->addItem(code, 40);
-    auto *track = new FixtureBuilder::SourceMoveTrack;
-    track->mRangeMode = moveTrackItem::AddressRange;
-    first->addItem(track, 41);
-    auto *pictures = new ImageItem;
-    pictures->mPictures.resize(2);
-    first->addItem(pictures, 42);
-    auto *gif = new QStaticPictureItem;
-    gif->mPicturePath = QStringLiteral("Picture/Demo/run.gif");
-    first->addItem(gif, 43);
-    first->addItem(new FlowBlockItem, 44);
-    first->addItem(new rollGraphicItem, 45);
-    auto *list = new DropDownListItem;
-    list->mStateCount = 2;
-    list->mStates.resize(2);
-    first->addItem(list, 46);
-    auto *trend = new QTrendAttr;
-    trend->mChannelCount = 3;
-    trend->mChannels.resize(3);
-    first->addItem(trend, 47);
-    FixtureBuilder::addCharts(*first, 500, 20);
-    FixtureBuilder::addCurveControls(*first, 300, 20);
-    FixtureBuilder::addAlarmControls(*first);
+    FixtureBuilder::addEveryControlKind(*first, QStringLiteral("Picture/Demo/bg.png"));
     ZelDrawScene *pictured = FixtureBuilder::addScreen(project, 0, QStringLiteral("2"), QStringLiteral("图片"));
     pictured->mBackMode = 1;
     pictured->mBackPicture = QStringLiteral("Picture/Demo/bg.png");
