@@ -1,8 +1,12 @@
 #include "graphicsmultipathitem.h"
 
 #include "items/arrowhead.h"
+#include "items/markeritems.h"
+#include "items/shapebases.h"
 #include "project/qt4compat.h"
+#include "screens/zeldrawscene.h"
 
+#include <QGraphicsView>
 #include <QPen>
 #include <cmath>
 
@@ -114,4 +118,277 @@ QList<QPolygonF> GraphicsMultiPathItem::subPathPolygons() const
         controls.append(QPolygonF() << first << control << last);
     }
     return controls;
+}
+
+namespace {
+
+constexpr qreal PickDistance = 3.0;
+
+bool withinPickDistance(const QPointF &point, const QPointF &pos)
+{
+    return point.x() - PickDistance < pos.x() && pos.x() < point.x() + PickDistance
+        && point.y() - PickDistance < pos.y() && pos.y() < point.y() + PickDistance;
+}
+
+int pointIndexAt(const QPolygonF &points, const QPointF &pos)
+{
+    for (int index = 0; index < points.size(); ++index) {
+        if (withinPickDistance(points.at(index), pos))
+            return index;
+    }
+    return -1;
+}
+
+// The start of every segment, then the end of the last one.
+QPolygonF jointsOf(const QList<QPolygonF> &controls)
+{
+    QPolygonF joints;
+    for (const QPolygonF &control : controls)
+        joints.append(control.first());
+    if (!controls.isEmpty())
+        joints.append(controls.last().last());
+    return joints;
+}
+
+ZelDrawScene *screenOf(QGraphicsScene *scene)
+{
+    return qobject_cast<ZelDrawScene *>(scene);
+}
+
+} // namespace
+
+void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
+{
+    // Squares outside a screen would belong to nobody.
+    if (!screenOf(scene) || (mode != 1 && mode != 2))
+        return;
+    auto addSquare = [this, scene](const QPointF &scenePoint) {
+        auto *handle = new ZelDrawTackerRect(scenePoint, nullptr);
+        addEditorItem(handle, scene);
+        mHandles.append(handle);
+    };
+    const QList<QPolygonF> controls = subPathPolygons();
+    for (int index = 0; index < controls.size(); ++index) {
+        const QPolygonF segment = mapToScene(controls.at(index));
+        if (index == 0)
+            addSquare(segment.first());
+        addSquare(segment.last());
+    }
+}
+
+void GraphicsMultiPathItem::addEditorItem(QGraphicsItem *item, QGraphicsScene *scene)
+{
+    ZelDrawScene *screen = screenOf(scene);
+    if (!item || !screen)
+        return;
+    screen->addItem(item, -1.0);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+}
+
+void GraphicsMultiPathItem::updateHandles(QGraphicsScene *scene)
+{
+    const QList<QPolygonF> controls = subPathPolygons();
+    if (controls.isEmpty())
+        return;
+    if (mHandles.isEmpty()) {
+        createHandles(1, scene);
+        return;
+    }
+    placeVertexHandles(this, jointsOf(controls));
+}
+
+void GraphicsMultiPathItem::moveHandle(int index, const QPointF &point)
+{
+    if (index < 0 || index >= mHandles.size())
+        return;
+    if (auto *handle = qgraphicsitem_cast<ZelDrawTackerRect *>(mHandles.at(index)))
+        handle->setRect(handleSquare(point));
+}
+
+QList<QPolygonF> GraphicsMultiPathItem::segmentPolygons() const
+{
+    QList<QPolygonF> polygons = path().toSubpathPolygons();
+    if (mArrowType != ArrowHead::None && !polygons.isEmpty())
+        polygons.removeLast();
+    return polygons;
+}
+
+int GraphicsMultiPathItem::subPathAt(const QPointF &scenePos) const
+{
+    const QList<QPolygonF> polygons = segmentPolygons();
+    for (int index = 0; index < polygons.size(); ++index) {
+        const QPolygonF segment = mapToScene(polygons.at(index));
+        if (segment.size() >= 3) {
+            // A segment without tangent meeting point has no control point
+            // to pick (tangentIntersection answers the origin then).
+            bool found = false;
+            const QPointF control = tangentIntersection(segment.first(), segment.last(), pathOf(segment), &found);
+            if (found && withinPickDistance(control, scenePos))
+                return index + 1;
+        }
+        if (pointIndexAt(segment, scenePos) >= 0)
+            return index + 1;
+    }
+    return 0;
+}
+
+int GraphicsMultiPathItem::controlPointAt(const QPointF &scenePos) const
+{
+    const int segment = subPathAt(scenePos) - 1;
+    const QList<QPolygonF> controls = subPathPolygons();
+    if (segment < 0 || segment >= controls.size())
+        return -1;
+    return pointIndexAt(mapToScene(controls.at(segment)), scenePos);
+}
+
+QCursor GraphicsMultiPathItem::cursorAt(const QPointF &scenePos) const
+{
+    const QList<QPolygonF> controls = subPathPolygons();
+    const int segment = subPathAt(scenePos) - 1;
+    if (segment < 0 || segment >= controls.size() || controls.at(segment).isEmpty())
+        return QCursor(Qt::ArrowCursor);
+    if (pointIndexAt(mapToScene(controls.at(segment)), scenePos) >= 0)
+        return vertexCursor();
+    return QCursor(Qt::SizeAllCursor);
+}
+
+int GraphicsMultiPathItem::beginDrag(const QPointF &scenePos)
+{
+    mControlPolygons.clear();
+    mDragSegment = subPathAt(scenePos);
+    if (mDragSegment == 1 && !mHandles.isEmpty() && mHandles.first()) {
+        // A press on the start handle moves the whole line, not a segment.
+        const QRectF start = mHandles.first()->sceneBoundingRect();
+        if (start.x() <= scenePos.x() && scenePos.x() <= start.x() + 5.0 && start.y() <= scenePos.y()
+            && scenePos.y() <= start.y() + 5.0) {
+            mDragSegment = 0;
+            return 0;
+        }
+    }
+    if (mDragSegment > 0) {
+        mDragPoint = controlPointAt(scenePos);
+        return mDragSegment;
+    }
+    return 0;
+}
+
+void GraphicsMultiPathItem::dragMove(QGraphicsScene *scene, const QPointF &scenePos)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsView *> views = scene->views();
+    if (!views.isEmpty())
+        views.first()->setCursor(mDragSegment < 1 ? cursorAt(scenePos) : vertexCursor());
+    if (mDragSegment > 0 && (mDragPoint == 1 || mDragPoint == 2)) {
+        moveControlPoint(mDragSegment, scenePos, scene, mDragPoint);
+        moveHandle(mDragSegment, mapFromScene(scenePos));
+        updateArrowPath(ArrowHead::Current);
+        return;
+    }
+    if (scene->itemAt(scenePos, QTransform()))
+        showControlGuides(subPathAt(scenePos), scene);
+}
+
+void GraphicsMultiPathItem::endDrag()
+{
+    mDragSegment = 0;
+    mControlPolygons.clear();
+}
+
+void GraphicsMultiPathItem::moveControlPoint(int segment, const QPointF &scenePos, QGraphicsScene *scene, int which)
+{
+    if (mControlPolygons.isEmpty())
+        mControlPolygons = subPathPolygons();
+    const int index = segment - 1;
+    if (index < 0 || index >= mControlPolygons.size())
+        return;
+
+    const QPolygonF shown = mapToScene(mControlPolygons.at(index));
+    clearGuides(scene);
+    if (shown.size() > 2) {
+        switch (which) {
+        case 0: showGuides(QLineF(scenePos, shown[1]), QLineF(shown[2], shown[1]), shown[1], scene); break;
+        case 1: showGuides(QLineF(shown[0], scenePos), QLineF(shown[2], scenePos), scenePos, scene); break;
+        case 2: showGuides(QLineF(shown[0], shown[1]), QLineF(shown[1], scenePos), shown[1], scene); break;
+        default: break;
+        }
+    }
+
+    // A joint moves with both segments that meet at it.
+    const QPointF moved = mapFromScene(scenePos);
+    const bool hasNext = index + 1 < mControlPolygons.size();
+    switch (which) {
+    case 0:
+        if (index > 0)
+            mControlPolygons[index - 1].last() = moved;
+        mControlPolygons[index][0] = moved;
+        break;
+    case 1:
+        mControlPolygons[index][1] = moved;
+        if (mControlPolygons.at(index).size() == 2 && hasNext)
+            mControlPolygons[index + 1][0] = moved;
+        break;
+    case 2:
+        mControlPolygons[index].last() = moved;
+        if (hasNext)
+            mControlPolygons[index + 1][0] = moved;
+        break;
+    default:
+        break;
+    }
+
+    QPainterPath rebuilt;
+    for (const QPolygonF &polygon : qAsConst(mControlPolygons)) {
+        if (polygon.size() == 2) {
+            rebuilt.moveTo(polygon[0]);
+            rebuilt.lineTo(polygon[1]);
+        } else if (polygon.size() == 3) {
+            rebuilt.moveTo(polygon[0]);
+            rebuilt.cubicTo(polygon[0], polygon[1], polygon[2]);
+        }
+    }
+    const QList<QPolygonF> current = path().toSubpathPolygons();
+    if (ArrowHead::isHead(mArrowType) && !current.isEmpty())
+        rebuilt.addPolygon(current.last());
+    setPath(rebuilt);
+    updateArrowPath(ArrowHead::Current);
+}
+
+void GraphicsMultiPathItem::showControlGuides(int segment, QGraphicsScene *scene)
+{
+    if (!scene || segment < 1)
+        return;
+    const QList<QPolygonF> controls = subPathPolygons();
+    if (segment > controls.size() || controls.at(segment - 1).size() <= 2)
+        return;
+    const QPolygonF shown = mapToScene(controls.at(segment - 1));
+    clearGuides(scene);
+    showGuides(QLineF(shown[0], shown[1]), QLineF(shown[1], shown[2]), shown[1], scene);
+}
+
+void GraphicsMultiPathItem::showGuides(const QLineF &first, const QLineF &second, const QPointF &control,
+                                       QGraphicsScene *scene)
+{
+    if (!screenOf(scene))
+        return; // guides outside a screen would belong to nobody
+    mGuideLine1 = new ZelDrawLineEx(first, nullptr);
+    mGuideLine2 = new ZelDrawLineEx(second, nullptr);
+    mGuideHandle = new ZelDrawLineTackerRect(control, nullptr);
+    addEditorItem(mGuideLine1, scene);
+    addEditorItem(mGuideLine2, scene);
+    addEditorItem(mGuideHandle, scene);
+}
+
+void GraphicsMultiPathItem::clearGuides(QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    // Deleting an item takes it out of its scene.
+    delete mGuideLine1;
+    delete mGuideLine2;
+    delete mGuideHandle;
+    mGuideLine1 = nullptr;
+    mGuideLine2 = nullptr;
+    mGuideHandle = nullptr;
 }

@@ -54,6 +54,31 @@ QRectF GraphicsPathItemExt::moveVertex(int index, const QPointF &scenePos)
     return QRectF(0, 0, 0, 0);
 }
 
+static QPolygonF firstSubPath(const QPainterPath &path)
+{
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    return polygons.isEmpty() ? QPolygonF() : polygons.first();
+}
+
+void GraphicsPathItemExt::createHandles(QGraphicsScene *scene)
+{
+    addVertexHandles(this, firstSubPath(path()), scene);
+}
+
+void GraphicsPathItemExt::updateHandles(QGraphicsScene *scene)
+{
+    if (path().toSubpathPolygons().isEmpty())
+        return;
+    if (mHandles.isEmpty()) {
+        createHandles(scene);
+        return;
+    }
+    // A line that gained or lost a vertex keeps its squares where they are.
+    const QPolygonF vertices = firstSubPath(path());
+    if (vertices.size() == mHandles.size())
+        placeVertexHandles(this, vertices);
+}
+
 void GraphicsPathItemExt::setArrowType(int type)
 {
     mArrowType = type;

@@ -20,6 +20,12 @@ public:
     virtual QCursor handleCursor() const;
     virtual QRectF moveVertex(int index, const QPointF &scenePos);
 
+    // One handle square per vertex of the first sub-path, added to the scene.
+    void createHandles(QGraphicsScene *scene);
+    // Creates the squares when there are none; otherwise moves them to the
+    // vertices while there are exactly as many of both.
+    void updateHandles(QGraphicsScene *scene);
+
     void setArrowType(int type);
     // Rebuilds the path from its first sub-path and the head of mArrowType.
     void updateArrowPath();

@@ -1,5 +1,6 @@
 #include "shapebases.h"
 
+#include "items/markeritems.h"
 #include "project/qt4compat.h"
 
 #include <QPixmap>
@@ -90,6 +91,39 @@ QRectF GraphicsLineItemVexExt::resizeByCorner(int index, const QPointF &point, c
     return r;
 }
 
+void GraphicsLineItemVexExt::createHandles(int mode, QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    mHandles.clear();
+    if (mode != 1)
+        return;
+    addHandle(mapToScene(line().p1()), scene);
+    addHandle(mapToScene(line().p2()), scene);
+}
+
+void GraphicsLineItemVexExt::updateHandles()
+{
+    if (mHandles.size() < 2)
+        return;
+    const QPointF ends[] = {line().p1(), line().p2()};
+    for (int index = 0; index < 2; ++index) {
+        if (auto *handle = qgraphicsitem_cast<ZelDrawTackerRect *>(mHandles.at(index)))
+            handle->setRect(mapRectToScene(handleSquare(ends[index])));
+    }
+}
+
+void GraphicsLineItemVexExt::moveEndPoint(int end, const QPointF &scenePos)
+{
+    const QPointF moved = mapFromScene(scenePos);
+    QLineF changed = line();
+    if (end == 1)
+        changed.setP1(moved);
+    else if (end == 2)
+        changed.setP2(moved);
+    setLine(changed);
+}
+
 GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt()
 {
     setPen(Qt4::defaultPen());
@@ -127,6 +161,25 @@ QRectF GraphicsPolygonItemVexExt::moveVertex(int index, const QPointF &scenePos)
         setPolygon(points);
     }
     return QRectF(0, 0, 0, 0);
+}
+
+void GraphicsPolygonItemVexExt::createHandles(QGraphicsScene *scene)
+{
+    addVertexHandles(this, polygon(), scene);
+}
+
+void GraphicsPolygonItemVexExt::updateHandles(QGraphicsScene *scene)
+{
+    const QPolygonF vertices = polygon();
+    if (vertices.isEmpty())
+        return;
+    if (mHandles.isEmpty()) {
+        createHandles(scene);
+        return;
+    }
+    // Squares beyond the points stay where they are.
+    if (vertices.size() <= mHandles.size())
+        placeVertexHandles(this, vertices);
 }
 
 QCursor vertexCursor()

@@ -68,6 +68,13 @@ public:
     int hitTest(const QPointF &point, const QRectF &rect, bool useHandles) const override;
     // Corner handles 1, 3, 5, 7 only, without keep-square.
     virtual QRectF resizeByCorner(int index, const QPointF &point, const QRectF &rect) const;
+    // Replaces the handle list (the squares it held stay with their scene);
+    // mode 1 adds a square at each end point. Nothing without a scene.
+    virtual void createHandles(int mode, QGraphicsScene *scene);
+    // Moves the first two squares to the end points; they are not coloured.
+    void updateHandles();
+    // Moves end 1 or 2 of the line to the scene point.
+    void moveEndPoint(int end, const QPointF &scenePos);
 };
 
 // Polygon with one handle per vertex.
@@ -81,6 +88,12 @@ public:
     QPointF handlePos(int index, const QRectF &rect) const override;
     virtual QCursor handleCursor() const;
     virtual QRectF moveVertex(int index, const QPointF &scenePos);
+
+    // One handle square per point, added to the scene.
+    void createHandles(QGraphicsScene *scene);
+    // Creates the squares when there are none; otherwise moves them to the
+    // points when there are at least as many squares as points.
+    void updateHandles(QGraphicsScene *scene);
 };
 
 // Cursor shown over a vertex handle.

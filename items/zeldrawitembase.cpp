@@ -12,6 +12,17 @@ constexpr qreal HandleSize = 5.0;
 const char LockPicturePath[] = ":/btn/images/lock.png";
 }
 
+// Keeps the handle's brush and pen, with new colours.
+static void colourHandle(ZelDrawTackerRect *handle, const QColor &fill, const QColor &outline)
+{
+    QBrush brush = handle->brush();
+    brush.setColor(fill);
+    handle->setBrush(brush);
+    QPen pen = handle->pen();
+    pen.setColor(outline);
+    handle->setPen(pen);
+}
+
 ZelDrawItemBase::~ZelDrawItemBase()
 {
     // The mark may already be gone (a scene deletes its items in any order);
@@ -45,8 +56,12 @@ QPointF ZelDrawItemBase::handlePos(int index, const QRectF &rect) const
 
 QRectF ZelDrawItemBase::handleRect(int index, const QRectF &rect) const
 {
-    const QPointF p = handlePos(index, rect);
-    return QRectF(p.x() - HandleOffset, p.y() - HandleOffset, HandleSize, HandleSize).normalized();
+    return handleSquare(handlePos(index, rect)).normalized();
+}
+
+QRectF ZelDrawItemBase::handleSquare(const QPointF &p)
+{
+    return QRectF(p.x() - HandleOffset, p.y() - HandleOffset, HandleSize, HandleSize);
 }
 
 int ZelDrawItemBase::hitTest(const QPointF &point, const QRectF &rect, bool useHandles) const
@@ -190,11 +205,30 @@ void ZelDrawItemBase::createHandles(int mode, QGraphicsScene *scene, const QRect
     mHandles.clear();
     if (mode != 1 && mode != 2)
         return;
-    for (int index = 1; index <= handleCount(); ++index) {
-        auto *handle = new ZelDrawTackerRect(handlePos(index, rect), nullptr);
-        scene->addItem(handle);
-        mHandles.append(handle);
-    }
+    for (int index = 1; index <= handleCount(); ++index)
+        addHandle(handlePos(index, rect), scene);
+}
+
+void ZelDrawItemBase::addHandle(const QPointF &scenePoint, QGraphicsScene *scene)
+{
+    auto *handle = new ZelDrawTackerRect(scenePoint, nullptr);
+    scene->addItem(handle);
+    mHandles.append(handle);
+}
+
+void ZelDrawItemBase::addVertexHandles(const QGraphicsItem *item, const QPolygonF &vertices, QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    for (const QPointF &vertex : vertices)
+        addHandle(item->mapToScene(vertex), scene);
+}
+
+void ZelDrawItemBase::placeVertexHandles(const QGraphicsItem *item, const QPolygonF &vertices) const
+{
+    const int count = qMin(vertices.size(), mHandles.size());
+    for (int index = 0; index < count; ++index)
+        placeVertexHandle(mHandles.at(index), item->mapRectToScene(handleSquare(vertices.at(index))));
 }
 
 void ZelDrawItemBase::updateHandles(const QRectF &rect, QGraphicsScene *scene)
@@ -210,15 +244,18 @@ void ZelDrawItemBase::updateHandles(const QRectF &rect, QGraphicsScene *scene)
         auto *handle = qgraphicsitem_cast<ZelDrawTackerRect *>(mHandles.at(index - 1));
         if (!handle)
             continue;
-        const QPointF p = handlePos(index, rect);
-        handle->setRect(p.x() - HandleOffset, p.y() - HandleOffset, HandleSize, HandleSize);
-        QBrush brush = handle->brush();
-        brush.setColor(mDarkHandles ? Qt::black : Qt::white);
-        handle->setBrush(brush);
-        QPen pen = handle->pen();
-        pen.setColor(mDarkHandles ? Qt::white : Qt::black);
-        handle->setPen(pen);
+        handle->setRect(handleSquare(handlePos(index, rect)));
+        colourHandle(handle, mDarkHandles ? Qt::black : Qt::white, mDarkHandles ? Qt::white : Qt::black);
     }
+}
+
+void ZelDrawItemBase::placeVertexHandle(QGraphicsItem *handle, const QRectF &sceneSquare) const
+{
+    auto *square = qgraphicsitem_cast<ZelDrawTackerRect *>(handle);
+    if (!square)
+        return;
+    square->setRect(sceneSquare);
+    colourHandle(square, mDarkHandles ? Qt::black : Qt::green, mDarkHandles ? Qt::white : Qt::black);
 }
 
 void ZelDrawItemBase::moveHandles(const QPointF &offset)

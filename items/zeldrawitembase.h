@@ -2,6 +2,7 @@
 #define ZELDRAWITEMBASE_H
 
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QVector>
 
@@ -45,6 +46,17 @@ public:
 
     void createHandles(int mode, QGraphicsScene *scene, const QRectF &rect);
     void updateHandles(const QRectF &rect, QGraphicsScene *scene);
+    // The square of a handle at point p, in the coordinates of p.
+    static QRectF handleSquare(const QPointF &p);
+    // A new handle square at a scene point, added to the scene and to mHandles.
+    void addHandle(const QPointF &scenePoint, QGraphicsScene *scene);
+    // Gives a vertex handle its square (scene coordinates) and its colours:
+    // green with a black outline, or black with a white one under mDarkHandles.
+    void placeVertexHandle(QGraphicsItem *handle, const QRectF &sceneSquare) const;
+    // One handle per vertex of the item (item coordinates): created, or
+    // handle i moved to vertex i for as many as both have.
+    void addVertexHandles(const QGraphicsItem *item, const QPolygonF &vertices, QGraphicsScene *scene);
+    void placeVertexHandles(const QGraphicsItem *item, const QPolygonF &vertices) const;
     void moveHandles(const QPointF &offset);
     void setHandlesVisible(bool visible);
 

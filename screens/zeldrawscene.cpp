@@ -18,9 +18,11 @@ bool isMarker(const QGraphicsItem *item)
     return item->type() == HandleType || item->type() == LockMarkType;
 }
 
+} // namespace
+
 // The items that carry the drawing mixin: shapes except the picture, their
 // stand-alone twins, groups and controls.
-ZelDrawItemBase *drawingMixin(QGraphicsItem *item)
+ZelDrawItemBase *ZelDrawScene::drawingMixin(QGraphicsItem *item)
 {
     const int type = item->type();
     const bool withMixin = (type >= 65551 && type <= 65556) || type == 65558 || type == GroupType
@@ -28,8 +30,6 @@ ZelDrawItemBase *drawingMixin(QGraphicsItem *item)
                            || (type >= 65578 && type <= 65580);
     return withMixin ? dynamic_cast<ZelDrawItemBase *>(item) : nullptr;
 }
-
-} // namespace
 
 ZelDrawScene::ZelDrawScene(QObject *parent)
     : QGraphicsScene(parent)
@@ -56,10 +56,6 @@ void ZelDrawScene::resetInteraction()
     mMoveItems.clear();
     mOldPositions.clear();
     mNewPositions.clear();
-}
-
-void ZelDrawScene::selItemsChanged()
-{
 }
 
 void ZelDrawScene::setSceneRect(qreal x, qreal y, qreal w, qreal h)

@@ -14,7 +14,10 @@
 #include <QSizeF>
 #include <QVector>
 
+#include <functional>
+
 class QPainter;
+class ZelDrawItemBase;
 
 // One entry of a screen's address list. Nothing in the converter interprets
 // it; it is carried and written back unchanged.
@@ -66,9 +69,55 @@ public:
     bool darkHandles(QGraphicsItem *item) const;
     void setDarkHandles(QGraphicsItem *item, bool dark);
     static QGraphicsItem *topLevelAncestor(QGraphicsItem *item);
+    // The drawing mixin of shapes, stand-alone shapes, groups and controls;
+    // null for pictures, marker items and Qt's own items.
+    static ZelDrawItemBase *drawingMixin(QGraphicsItem *item);
+
+    // Editor commands. Handle squares and lock marks of the selected items
+    // follow them; positionsOnly leaves colours and visibility alone.
+    void updateSelectionMarkers(bool positionsOnly);
+    void moveSelectionMarkers();
+    // Stacking order of a top-level item: mode 1 bottom-most, 2 one step
+    // down, 3 one step up, 4 top-most; z values are renumbered n .. 1.
+    void changeZOrder(QGraphicsItem *item, int mode);
+    void sendToBack();
+    void sendBackward();
+    void bringForward();
+    void bringToFront();
+    // Aligns the selected items (two or more) to their common extent; locked
+    // items stay but count for the extent.
+    void alignLeft();
+    void alignRight();
+    void alignTop();
+    void alignBottom();
+    void alignHorizontalCenters();
+    void alignVerticalCenters();
+    // Spaces the selected items (three or more; the first MaxDistributed)
+    // evenly between the first and the last.
+    void distributeHorizontally();
+    void distributeVertically();
+    void groupSelected();
+    void ungroupSelected();
+    void deselectAll();
+    // Hides the controls the hide command hides, with the lock marks of
+    // controls and stand-alone shapes; showControls shows them again.
+    void hideControls();
+    void showControls();
+    void hideControlLockMark(QGraphicsItem *item, bool hide);
+    void showOnly(QGraphicsItem *item, bool on);
+    void enableOnly(QGraphicsItem *item, bool on);
+    // Moves the items to the screen size of the project's model (their size
+    // stays) and takes that size.
+    void rescaleToModel();
 
     // Resets the state of a mouse interaction.
     void resetInteraction();
+    // Press and release of a mouse interaction; the release reports a drag
+    // of a line or polygon, a resize or a move through the signals.
+    void beginMouseInteraction(QGraphicsSceneMouseEvent *event);
+    void endMouseInteraction(ZelDrawScene *reportScene, QGraphicsSceneMouseEvent *event);
+
+    static constexpr int MaxDistributed = 200;
 
     bool mReloadBackground = true;
     QImage mBackImage;
@@ -138,6 +187,13 @@ protected:
 private:
     void drawPatternBackground(QPainter *painter);
     bool loadBackgroundPicture();
+    void rebuildAllItems();
+    // Places an item's handles when it is selected; false for items without
+    // selection markers. The rect may be replaced by the item's own frame.
+    bool placeHandles(QGraphicsItem *item, QRectF &rect, bool selected);
+    void alignSelection(const std::function<void(QGraphicsItem *item, const QRectF &extent)> &place);
+    void distributeSelection(Qt::Orientation orientation);
+    void reportRelease(ZelDrawScene *reportScene);
 };
 
 // Reads one screen record into the scene. Reading stops, with the stream
