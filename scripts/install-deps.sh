@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build and test the converter.
-# Quiet and quick when everything is already there.
+# Installs what a fresh Debian 12 machine lacks to build and test the converter,
+# and any further packages named as arguments. Quiet and quick when everything
+# is already there.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache qtbase5-dev qtbase5-dev-tools libqt5svg5-dev clang libclang-rt-14-dev)
+packages=(g++ cmake ninja-build ccache qtbase5-dev qtbase5-dev-tools libqt5svg5-dev clang libclang-rt-14-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

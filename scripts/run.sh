@@ -5,6 +5,9 @@
 set -euo pipefail
 caller_folder=$PWD
 repository=$(cd "$(dirname "$0")/.." && pwd)
+# The dialog's texts are Chinese: without a font that covers them a fresh
+# machine shows empty boxes.
+bash "$repository/scripts/install-deps.sh" fonts-wqy-microhei
 (cd "$repository" && bash scripts/build.sh)
 cd "$caller_folder"
 exec "$repository/${BUILD_DIR:-build}/pjz2lpx" "$@"

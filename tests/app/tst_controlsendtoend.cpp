@@ -15,7 +15,9 @@
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/movetrackitem.h"
+#include "controls/input_display/qmessageshowattr.h"
 #include "controls/input_display/qrcodeitem.h"
+#include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "items/controlpictures.h"
@@ -113,6 +115,7 @@ private slots:
     void cleanup();
 
     void everyControlKind();
+    void oldControlRecords();
 
 private:
     void buildProject();
@@ -310,6 +313,58 @@ void TestControlsEndToEnd::everyControlKind()
     QVERIFY(holds(target.project, "Picture/Demo/c.PNG"));
     QVERIFY(!holds(target.project, "Picture/Demo/c.png"));
     QVERIFY(holds(target.project, "Picture/Demo/w.png"));
+}
+
+// A source of data version 111 stores its controls in their old forms: the
+// readers bring them to the current layout (titles and texts per project
+// language, per-language values of the static text, the switch's language
+// fields), and the target holds them so.
+void TestControlsEndToEnd::oldControlRecords()
+{
+    QDir().mkpath("in");
+    FixtureBuilder::startProject(*mDialog);
+    mDialog->mProjectProperties->mLanguageCount = 3;
+    mDialog->mProjectProperties->mLanguages = {"中文", "English"};
+    ZelDrawScene *screen = FixtureBuilder::addScreen(*mDialog, 0, "1", "主画面");
+    FixtureBuilder::addEveryControlKind(*screen, "Picture/Demo/c.png");
+    for (StaticTextItem *caption : controlsOfClass<StaticTextItem>(*screen))
+        caption->mSharedColorA = QStringLiteral("1+2+3");
+    QVERIFY(FixtureBuilder::writeArchive(*mDialog, "in/old.pjz", FixtureBuilder::projectFile(*mDialog, 111),
+                                         {{"c.png", FixtureBuilder::pictureBytes(QSize(160, 160))}}));
+    ModalAnswerer answerer;
+    startConversion(*mDialog, mFolder->filePath("in/old.pjz"), mFolder->filePath("old.lpx"));
+    QCOMPARE(messageRows(*mDialog).last(), MessageRow("转换完成", MessageInfo));
+
+    const TargetArchive target = decodeTargetArchive(mFolder->filePath("old.lpx"));
+    const ProjectScreens archived = readScreens(target.project);
+    QCOMPARE(archived.status, QDataStream::Ok);
+    ZelDrawScene &converted = *archived.screens.at(0);
+    const QList<AlarmItem *> alarms = controlsOfClass<AlarmItem>(converted);
+    QVERIFY(!alarms.isEmpty());
+    for (AlarmItem *alarm : alarms) {
+        QCOMPARE(alarm->mAttr.mColumnTitles.size(), 3);
+        QCOMPARE(alarm->mAttr.mColumnTitles.last().fontFamily, QString("宋体"));
+        QCOMPARE(alarm->mAttr.mColumnTitles.last().fontSize, 12);
+    }
+    const QList<QMessageShowAttr *> messages = controlsOfClass<QMessageShowAttr>(converted);
+    QVERIFY(!messages.isEmpty());
+    for (QMessageShowAttr *display : messages) {
+        QCOMPARE(display->mStates.size(), 2);
+        for (const MessageState &state : display->mStates) {
+            QCOMPARE(state.texts.size(), 2);
+            QCOMPARE(state.texts.first().fontFamily, QString("宋体"));
+        }
+    }
+    const QList<StaticTextItem *> captions = controlsOfClass<StaticTextItem>(converted);
+    QVERIFY(!captions.isEmpty());
+    for (StaticTextItem *caption : captions) {
+        for (const StaticTextLanguage &language : caption->mLanguages)
+            QCOMPARE(language.colorNameA, QString("1+2+3"));
+    }
+    for (SwitchItem *button : controlsOfClass<SwitchItem>(converted)) {
+        QCOMPARE(button->mCurrentLanguage, 0);
+        QCOMPARE(button->mLanguageParam, 1);
+    }
 }
 
 QTEST_MAIN(TestControlsEndToEnd)

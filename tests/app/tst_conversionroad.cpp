@@ -335,13 +335,36 @@ void TestConversionRoad::shippedExampleConverts()
     QVERIFY(!exampleBytes.isEmpty());
     start(example, "demo.lpx");
 
-    const QList<MessageRow> rows = messageRows(*mDialog);
-    QCOMPARE(rows.last(), MessageRow("转换完成", MessageInfo));
-    QVERIFY(rows.contains(MessageRow("Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError)));
-    QVERIFY(rows.contains(MessageRow("Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning)));
+    // The rows the README shows.
+    QCOMPARE(messageRows(*mDialog),
+             QList<MessageRow>({StartRow,
+                                {"原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning},
+                                {"Lumetra 全局宏最多支持6条，删除多余条数，只保留前6条", MessageWarning},
+                                {"Lumetra 不支持COM2，删除COM2下的协议。转换完成后，请调整组态控件地址", MessageError},
+                                {"Lumetra 不支持配方，删除配方功能", MessageError},
+                                {"Lumetra 不支持多语言，删除其他语言，只保留中文", MessageWarning},
+                                {"Lumetra 图表-仪表：菱形指针，转换为细直线指针", MessageWarning},
+                                {"Lumetra 不支持开关-功能按钮-语言切换，删除第1画面：主画面语言切换功能按钮", MessageError},
+                                {"Lumetra 不支持历史报警显示器，删除第3窗口：报警窗口历史报警显示器", MessageError},
+                                {"Lumetra 图表-柱状图：源范围类型没有地址模式，源范围最小值调整为0，最大值调整为100",
+                                 MessageWarning},
+                                {"Lumetra 图表-柱状图：向左、向右方向只有透明、纯色两种图案，图案调整为纯色",
+                                 MessageWarning},
+                                {"Lumetra 曲线：通道总数最多支持2条，删除多余条数，只保留前2条", MessageWarning},
+                                {"Lumetra 数值显示器：数值输入范围没有地址模式，转换为常量模式，最小值调整为-32768，"
+                                 "最大值调整为32767",
+                                 MessageWarning},
+                                {"Lumetra 数值显示器：范围显示设置没有地址模式，转换为常量模式，低限值调整为-32768，"
+                                 "高限值调整为32767",
+                                 MessageWarning},
+                                {"Lumetra 二维码：没有描述选项，删除描述选项", MessageError},
+                                {"Lumetra 移动轨迹：没有地址范围类型，范围设置最小值调整为0，最大值调整为100",
+                                 MessageWarning},
+                                {"转换完成", MessageInfo}}));
     const TargetArchive target = decodeTargetArchive("demo.lpx");
     QCOMPARE(target.status, QDataStream::Ok);
-    QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG"}));
+    QCOMPARE(target.pictures.keys(), QStringList({"resource/logo.PNG", "resource/plant.PNG", "resource/tank.PNG",
+                                                  "resource/valve.PNG"}));
     QCOMPARE(target.pictures.value("resource/plant.PNG").size(), QSize(800, 480));
     QCOMPARE(readFile(example), exampleBytes);
 }

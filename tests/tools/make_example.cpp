@@ -1,9 +1,13 @@
 // Writes the sample source archive shipped under examples/: a small project
-// of a supported panel, built with the program's own classes.
+// of a supported panel with controls on its screens and window, built with
+// the program's own classes.
 
 #include "support/fixturebuilder.h"
 
 #include "app/tv2p7dlg.h"
+#include "controls/alarm_trend/alarmitem.h"
+#include "controls/alarm_trend/hisalarmitem.h"
+#include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
@@ -35,6 +39,20 @@ static QByteArray picture(int width, int height, const QColor &from, const QColo
     return bytes;
 }
 
+// A control of a kind the fixtures make, placed at (x, y).
+static void placeKind(ZelDrawScene &scene, const QString &name, qreal x, qreal y, const QString &picturePath)
+{
+    for (const FixtureBuilder::ControlKind &kind : FixtureBuilder::controlKinds()) {
+        if (kind.name == name) {
+            QGraphicsItem *control = kind.make(picturePath);
+            control->setPos(x, y);
+            scene.addItem(control, 50 + scene.items().size());
+            return;
+        }
+    }
+    std::fprintf(stderr, "no control kind %s\n", qPrintable(name));
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -53,11 +71,21 @@ int main(int argc, char *argv[])
 
     TV2P7Dlg dialog;
     FixtureBuilder::startProject(dialog);
-    FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
+    ZelDrawScene *main = FixtureBuilder::addScreen(dialog, 0, "1", "主画面");
+    FixtureBuilder::addSwitch(*main, SwitchItem::BitSwitch, 20, 380, "Picture/Demo/valve.png");
+    FixtureBuilder::addSwitch(*main, SwitchItem::FunctionSwitch, 120, 380, QString(), 13, 0);
+    placeKind(*main, "numeric display", 220, 380, "Picture/Demo/valve.png");
+    placeKind(*main, "trend chart", 400, 260, QString());
+    placeKind(*main, "bar chart", 500, 260, QString());
+    placeKind(*main, "meter", 600, 260, QString());
     ZelDrawScene *pictured = FixtureBuilder::addScreen(dialog, 0, "2", "流程图");
     pictured->mBackMode = 1;
     pictured->mBackPicture = "Picture/Demo/plant.png";
-    FixtureBuilder::addScreen(dialog, 2, "3", "报警窗口");
+    placeKind(*pictured, "move track", 300, 200, "Picture/Demo/tank.png");
+    placeKind(*pictured, "QR code", 500, 200, "Picture/Demo/tank.png");
+    ZelDrawScene *window = FixtureBuilder::addScreen(dialog, 2, "3", "报警窗口");
+    placeKind(*window, "alarm display", 20, 200, QString());
+    placeKind(*window, "history alarm display, removed", 120, 200, QString());
 
     ProjectProperties &properties = *dialog.mProjectProperties;
     properties.mStartupPictureEnabled = true;
@@ -74,7 +102,9 @@ int main(int argc, char *argv[])
     const bool written = FixtureBuilder::writeArchive(
         dialog, target, FixtureBuilder::projectFile(dialog, 113),
         {{"plant.png", picture(1600, 960, QColor(30, 90, 160), QColor(220, 230, 240))},
-         {"logo.png", picture(240, 120, QColor(250, 160, 30), QColor(250, 240, 200))}});
+         {"logo.png", picture(240, 120, QColor(250, 160, 30), QColor(250, 240, 200))},
+         {"valve.png", picture(256, 256, QColor(20, 160, 60), QColor(200, 240, 210))},
+         {"tank.png", picture(300, 200, QColor(120, 120, 130), QColor(240, 240, 250))}});
     if (!written) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(target));
         return 1;
