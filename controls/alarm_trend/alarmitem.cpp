@@ -8,9 +8,7 @@
 #include "project/projectproperties.h"
 #include "project/streamio.h"
 
-namespace {
-
-const QVector<AlarmTitleField> &titleFields()
+const QVector<AlarmTitleField> &AlarmItem::titleFields() const
 {
     static const QVector<AlarmTitleField> fields = {
         {QT_TRANSLATE_NOOP("AlarmDisplayAttr", "时间:"), QT_TRANSLATE_NOOP("AlarmDisplayAttr", "Time:"),
@@ -22,6 +20,8 @@ const QVector<AlarmTitleField> &titleFields()
     };
     return fields;
 }
+
+namespace {
 
 int projectLanguageCount()
 {
@@ -74,49 +74,8 @@ void AlarmItem::compile(int, int, int)
     record.append();
 }
 
-void AlarmItem::applyLanguage(int language)
-{
-    mAttr.applyLanguage(*this, language);
-}
-
-void AlarmItem::refreshView(int, int language)
-{
-    applyLanguage(language);
-}
-
-int AlarmItem::currentState()
-{
-    return 0;
-}
-
-int AlarmItem::currentLanguage()
-{
-    return mAttr.mCurrentLanguage;
-}
-
 QString AlarmItem::displayName()
 {
     return gEnglishUi ? tr("Alarm display") : tr("报警显示器");
 }
 
-QStringList AlarmItem::usedFonts()
-{
-    return mAttr.fontFamilies();
-}
-
-QVector<AddressEntry> AlarmItem::addressList()
-{
-    mControlAddressList = QVisableItem::addressList();
-    return mControlAddressList;
-}
-
-LanguageTexts AlarmItem::textTable()
-{
-    mLanguageTexts = mAttr.titleTable(displayName(), titleFields());
-    return mLanguageTexts;
-}
-
-void AlarmItem::setTableText(int language, int field, const QString &text)
-{
-    mAttr.setTitle(language, field, titleFields(), text);
-}

@@ -1,14 +1,12 @@
 #ifndef ALARMITEM_H
 #define ALARMITEM_H
 
-#include "alarmdisplayattr.h"
-
-#include "items/qvisableitem.h"
+#include "controls/alarm_trend/alarmdisplaybase.h"
 
 // The alarm display (kind 18): a table whose caption row names the time, date
 // and message columns, in every project language; the panel fills its rows
 // with the current alarms.
-class AlarmItem : public QVisableItem
+class AlarmItem : public AlarmDisplayBase
 {
     Q_DECLARE_TR_FUNCTIONS(AlarmItem)
 public:
@@ -20,19 +18,10 @@ public:
     void compile(int a, int b, int c) override;
     void saveData(QDataStream *stream) override;
     void loadData(QDataStream *stream) override;
-    void applyLanguage(int language) override;
-    void refreshView(int state, int language) override;
-    int currentState() override;
-    int currentLanguage() override;
     QString displayName() override;
-    QStringList usedFonts() override;
-    QVector<AddressEntry> addressList() override;
-    LanguageTexts textTable() override;
-    void setTableText(int language, int field, const QString &text) override;
 
-    LanguageTexts mLanguageTexts;
-    AlarmDisplayAttr mAttr;
-    QVector<AddressEntry> mControlAddressList;
+protected:
+    const QVector<AlarmTitleField> &titleFields() const override;
 };
 
 #endif // ALARMITEM_H

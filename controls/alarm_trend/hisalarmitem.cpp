@@ -5,9 +5,7 @@
 #include "items/controlrecord.h"
 #include "project/conversioncontext.h"
 
-namespace {
-
-const QVector<AlarmTitleField> &titleFields()
+const QVector<AlarmTitleField> &HisAlarmItem::titleFields() const
 {
     static const QVector<AlarmTitleField> fields = {
         {QT_TRANSLATE_NOOP("AlarmDisplayAttr", "时间:"), QT_TRANSLATE_NOOP("AlarmDisplayAttr", "Time:"),
@@ -23,8 +21,6 @@ const QVector<AlarmTitleField> &titleFields()
     };
     return fields;
 }
-
-} // namespace
 
 HisAlarmItem::HisAlarmItem() = default;
 
@@ -66,49 +62,8 @@ void HisAlarmItem::setDataAddresses(const QList<AddressRecord> &)
 {
 }
 
-void HisAlarmItem::applyLanguage(int language)
-{
-    mAttr.applyLanguage(*this, language);
-}
-
-void HisAlarmItem::refreshView(int, int language)
-{
-    applyLanguage(language);
-}
-
-int HisAlarmItem::currentState()
-{
-    return 0;
-}
-
-int HisAlarmItem::currentLanguage()
-{
-    return mAttr.mCurrentLanguage;
-}
-
 QString HisAlarmItem::displayName()
 {
     return gEnglishUi ? tr("History alarm display") : tr("历史报警显示器");
 }
 
-QStringList HisAlarmItem::usedFonts()
-{
-    return mAttr.fontFamilies();
-}
-
-QVector<AddressEntry> HisAlarmItem::addressList()
-{
-    mControlAddressList = QVisableItem::addressList();
-    return mControlAddressList;
-}
-
-LanguageTexts HisAlarmItem::textTable()
-{
-    mLanguageTexts = mAttr.titleTable(displayName(), titleFields());
-    return mLanguageTexts;
-}
-
-void HisAlarmItem::setTableText(int language, int field, const QString &text)
-{
-    mAttr.setTitle(language, field, titleFields(), text);
-}

@@ -148,6 +148,8 @@ void TestControlsEndToEnd::buildProject()
     FixtureBuilder::startProject(*mDialog);
     ZelDrawScene *screen = FixtureBuilder::addScreen(*mDialog, 0, "1", "主画面");
     FixtureBuilder::addEveryControlKind(*screen, "Picture/Demo/c.png");
+    // A removed control takes its picture with it.
+    FixtureBuilder::addSwitch(*screen, SwitchItem::FunctionSwitch, 600, 400, "Picture/Demo/gone.png", 14, 0);
     ZelDrawScene *window = FixtureBuilder::addScreen(*mDialog, 2, "3", "窗口");
     auto *outer = new QItemGroup;
     auto *inner = new QItemGroup;
@@ -167,7 +169,8 @@ void TestControlsEndToEnd::buildProject()
     window->addItem(outer, 90);
     QVERIFY(FixtureBuilder::writeArchive(*mDialog, "in/controls.pjz", FixtureBuilder::projectFile(*mDialog, 113),
                                          {{"c.png", FixtureBuilder::pictureBytes(QSize(160, 160))},
-                                          {"w.png", FixtureBuilder::pictureBytes(QSize(120, 90), 1)}}));
+                                          {"w.png", FixtureBuilder::pictureBytes(QSize(120, 90), 1)},
+                                          {"gone.png", FixtureBuilder::pictureBytes(QSize(64, 64), 2)}}));
 }
 
 void TestControlsEndToEnd::everyControlKind()
@@ -192,6 +195,7 @@ void TestControlsEndToEnd::everyControlKind()
         {"原始组态型号为：TRX035，现转换为Lumetra的型号：BNQ035", MessageWarning},
         {"Lumetra 图表-仪表：菱形指针，转换为细直线指针", MessageWarning},
         {"Lumetra 图表-仪表：三角形指针，转换为细直线指针", MessageWarning},
+        {removed.arg("开关-功能按钮-无线设置", "无线设置功能按钮"), MessageError},
         {removed.arg("历史报警显示器", "历史报警显示器"), MessageError},
         {removed.arg("历史数据显示器", "历史数据显示器"), MessageError},
         {removed.arg("历史数据显示器", "历史数据显示器"), MessageError},

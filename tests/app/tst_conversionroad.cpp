@@ -26,9 +26,7 @@
 #include <memory>
 #include <QBuffer>
 #include <QImage>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QPen>
 #include <QTableWidget>
 
@@ -127,9 +125,7 @@ QString TestConversionRoad::buildSourceArchive(const QString &path)
 
 void TestConversionRoad::start(const QString &source, const QString &target)
 {
-    mDialog->findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(source);
-    mDialog->findChild<QLineEdit *>("lineEdit_newFilePath")->setText(target);
-    QTest::mouseClick(mDialog->findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
+    startConversion(*mDialog, source, target);
 }
 
 void TestConversionRoad::wholeConversion()

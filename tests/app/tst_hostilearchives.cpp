@@ -3,6 +3,7 @@
 // or completion row, writes nothing outside its folders and the chosen target,
 // and leaves the source archive as it was.
 
+#include "support/dialogtesting.h"
 #include "support/fixturebuilder.h"
 #include "support/handbytes.h"
 #include "support/modalanswerer.h"
@@ -19,8 +20,6 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QtEndian>
@@ -218,9 +217,7 @@ void TestHostileArchives::convert()
     {
         TV2P7Dlg dialog;
         ModalAnswerer answerer; // every box is closed unanswered
-        dialog.findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(work + "/" + SourcePath);
-        dialog.findChild<QLineEdit *>("lineEdit_newFilePath")->setText(work + "/" + TargetPath);
-        QTest::mouseClick(dialog.findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
+        startConversion(dialog, work + "/" + SourcePath, work + "/" + TargetPath);
         auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
         if (table->rowCount() > 0)
             lastRow = table->item(table->rowCount() - 1, 0)->text();
@@ -296,9 +293,7 @@ void TestHostileArchives::picturesOutsideTheWorkFolder()
     {
         TV2P7Dlg dialog;
         ModalAnswerer answerer;
-        dialog.findChild<QLineEdit *>("lineEdit_SourceFilePath")->setText(work + "/" + SourcePath);
-        dialog.findChild<QLineEdit *>("lineEdit_newFilePath")->setText(work + "/" + TargetPath);
-        QTest::mouseClick(dialog.findChild<QPushButton *>("Btn_change"), Qt::LeftButton);
+        startConversion(dialog, work + "/" + SourcePath, work + "/" + TargetPath);
         auto *table = dialog.findChild<QTableWidget *>("Table_msgList");
         lastRow = table->item(table->rowCount() - 1, 0)->text();
     }
