@@ -4,6 +4,7 @@
 // are put back.
 
 #include "archivecontainer.h"
+#include "picturebatch.h"
 #include "pictureconversion.h"
 #include "tv2p7dlg.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
+#include <functional>
 
 namespace {
 
@@ -83,6 +85,62 @@ bool writeTargetFile(const QString &targetPath, const QByteArray &archive)
     return file.write(archive) == archive.size() && file.commit();
 }
 
+// Converts a picture at the size it is shown: the path of the converted file,
+// or a null or empty text when it is not converted.
+using PictureConverter = std::function<QString(const QString &path, const QSizeF &size)>;
+
+void convertControl(QItemGroup *item, const QString &projectName, QMap<QString, QString> *restoreMap,
+                    const PictureConverter &convert)
+{
+    walkControl(item, [&](ControlPictures *pictures) {
+        const QSizeF size = pictures->pictureSize();
+        for (const ControlPictures::Field &field : pictures->pictureFields()) {
+            const QString readPath = *field.path;
+            if (field.skipExtern && readPath.contains(QLatin1String("Extern")))
+                continue;
+            const QString converted = convert(readPath, size);
+            if (converted.isEmpty())
+                continue;
+            const QString packed = archivePicturePath(projectName, converted);
+            *field.path = packed;
+            remember(restoreMap, packed, readPath);
+        }
+    });
+}
+
+// Converts every picture the project shows, in the order of the pack step:
+// the start-up picture, then each screen's background and the pictures of
+// its controls. Each converted path is pointed at the archive's picture
+// folder; restoreMap remembers the path it replaced.
+void convertShownPictures(TV2P7Dlg &dialog, QMap<QString, QString> *restoreMap, const PictureConverter &convert)
+{
+    ProjectProperties &properties = *dialog.mProjectProperties;
+    const QString &projectName = dialog.mProjectInfo->mProjectName;
+    if (properties.mStartupPictureEnabled && !properties.mStartupPicture.isEmpty()) {
+        const QString startupPicture = properties.mStartupPicture;
+        const QString converted = convert(startupPicture, startupPictureSize(startupPicture));
+        if (!converted.isEmpty()) {
+            const QString packed = archivePicturePath(projectName, converted);
+            remember(restoreMap, packed, startupPicture);
+            properties.mStartupPicture = packed;
+            if (dialog.mStartupScene)
+                dialog.mStartupScene->mBackPicture = packed;
+        }
+    }
+
+    for (ZelDrawScene *scene : qAsConst(dialog.mScenes)) {
+        const QString converted = convert(scene->mBackPicture, scene->sceneRect().size());
+        if (!converted.isEmpty()) {
+            const QString packed = archivePicturePath(projectName, converted);
+            remember(restoreMap, packed, scene->mBackPicture);
+            scene->mBackPicture = packed;
+            scene->mReloadBackground = true;
+        }
+        for (QItemGroup *control : topLevelControls(scene))
+            convertControl(control, projectName, restoreMap, convert);
+    }
+}
+
 } // namespace
 
 bool TV2P7Dlg::packArchive(const QString &targetPath)
@@ -92,33 +150,27 @@ bool TV2P7Dlg::packArchive(const QString &targetPath)
     const int screenCount = mScenes.size();
     ProjectProperties &properties = *mProjectProperties;
     const bool hasStartupPicture = properties.mStartupPictureEnabled && !properties.mStartupPicture.isEmpty();
-
     const QString savedStartupPicture = properties.mStartupPicture;
     const QString savedStartupBackground = mStartupScene ? mStartupScene->mBackPicture : QString();
-    if (hasStartupPicture) {
-        const QString &startupPicture = savedStartupPicture;
-        const QString converted = convertPicture(startupPicture, startupPictureSize(startupPicture));
-        if (!converted.isEmpty()) {
-            const QString packed = archivePicturePath(mProjectInfo->mProjectName, converted);
-            remember(&restoreMap, packed, startupPicture);
-            properties.mStartupPicture = packed;
-            if (mStartupScene)
-                mStartupScene->mBackPicture = packed;
-        }
-    }
 
-    for (int i = 0; i < screenCount; ++i) {
-        ZelDrawScene *scene = mScenes.at(i);
-        const QString converted = convertPicture(scene->mBackPicture, scene->sceneRect().size());
-        if (!converted.isEmpty()) {
-            const QString packed = archivePicturePath(mProjectInfo->mProjectName, converted);
-            remember(&restoreMap, packed, scene->mBackPicture);
-            scene->mBackPicture = packed;
-            scene->mReloadBackground = true;
-        }
-        for (QItemGroup *control : topLevelControls(scene))
-            convertControlPictures(control, &restoreMap);
+    // On several threads a first walk only notes what is asked for, and the
+    // bitmaps are converted before the walk that rewrites the paths.
+    PictureBatch batch;
+    bool batched = false;
+    if (mPictureThreads > 1) {
+        QMap<QString, QString> unused;
+        convertShownPictures(*this, &unused, [&batch](const QString &path, const QSizeF &size) {
+            batch.ask(path, size);
+            return QString();
+        });
+        batched = batch.convertBitmaps(mPictureThreads, mPictureMap);
     }
+    convertShownPictures(*this, &restoreMap, [this, &batch, batched](const QString &path, const QSizeF &size) {
+        QString converted;
+        if (batched && batch.takeConverted(path, &converted))
+            return converted;
+        return convertPicture(path, size);
+    });
 
     // A save that fails must not leave the previous project's file to be packed.
     QFile::remove(PackedProjectFile);
@@ -151,20 +203,8 @@ bool TV2P7Dlg::packArchive(const QString &targetPath)
 
 void TV2P7Dlg::convertControlPictures(QItemGroup *item, QMap<QString, QString> *restoreMap)
 {
-    walkControl(item, [this, restoreMap](ControlPictures *pictures) {
-        const QSizeF size = pictures->pictureSize();
-        for (const ControlPictures::Field &field : pictures->pictureFields()) {
-            const QString readPath = *field.path;
-            if (field.skipExtern && readPath.contains(QLatin1String("Extern")))
-                continue;
-            const QString converted = convertPicture(readPath, size);
-            if (converted.isEmpty())
-                continue;
-            const QString packed = archivePicturePath(mProjectInfo->mProjectName, converted);
-            *field.path = packed;
-            remember(restoreMap, packed, readPath);
-        }
-    });
+    convertControl(item, mProjectInfo->mProjectName, restoreMap,
+                   [this](const QString &path, const QSizeF &size) { return convertPicture(path, size); });
 }
 
 void TV2P7Dlg::restoreControlPictures(QItemGroup *item, QMap<QString, QString> *restoreMap)

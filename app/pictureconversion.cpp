@@ -12,8 +12,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <cmath>
 
 namespace PictureConversion {
@@ -66,6 +68,14 @@ QString outputPath(const QString &baseName, const QString &extension)
     return OutputFolder + QLatin1Char('/') + baseName + QLatin1Char('.') + extension;
 }
 
+// The stored file name without its last suffix.
+QString convertedBaseName(const QString &path)
+{
+    const QString fileName = storedFileName(path);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
 QImage scaledTo(const QImage &image, const QSizeF &size)
 {
     return image.scaled(int(size.width()), int(size.height()), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -73,46 +83,77 @@ QImage scaledTo(const QImage &image, const QSizeF &size)
 
 } // namespace
 
+PictureKind PictureConversion::pictureKind(const QString &path)
+{
+    const QString extension = suffixOf(path).toUpper();
+    if (extension == QLatin1String("GIF"))
+        return PictureKind::Gif;
+    if (extension == QLatin1String("SGX"))
+        return PictureKind::Vector;
+    return PictureKind::Bitmap;
+}
+
+QString PictureConversion::bitmapOutputPath(const QString &path)
+{
+    return outputPath(convertedBaseName(path), QStringLiteral("PNG"));
+}
+
+int PictureConversion::defaultThreadCount()
+{
+    const int cores = QThread::idealThreadCount();
+    bool ok = false;
+    const int wanted = qEnvironmentVariableIntValue("CONVERTER_PICTURE_THREADS", &ok);
+    return ok && wanted > 0 ? qMin(wanted, cores) : cores;
+}
+
 QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
+{
+    return PictureConversion::convertPicture(mPictureMap, mRenderVectorPictures, path, targetSize);
+}
+
+QString PictureConversion::convertPicture(QMap<QString, QString> &pictureMap, bool renderVectorPictures,
+                                          const QString &path, const QSizeF &targetSize, const SourceReader &readSource)
 {
     if (!namesWorkFile(path))
         return QString();
 
-    const auto converted = mPictureMap.constFind(path);
-    if (converted != mPictureMap.constEnd()) {
-        // Asked for again: the file must cover this size too.
+    const auto converted = pictureMap.constFind(path);
+    if (converted != pictureMap.constEnd()) {
+        // Asked for again: the file must cover this size too. A file Qt cannot
+        // write (GIF, vector) stays whole: saving it would only empty it.
         const QString convertedPath = converted.value();
+        const QByteArray format = suffixOf(convertedPath).toLower().toLatin1();
+        if (!QImageWriter::supportedImageFormats().contains(format))
+            return convertedPath;
         const QImage convertedImage = PictureLimits::read(convertedPath);
         const QSizeF convertedSize = convertedImage.isNull() ? QSizeF(-1, -1) : QSizeF(convertedImage.size());
-        const QImage source = PictureLimits::read(path);
+        const QImage source = readSource(path);
         const QSizeF fit = fitScale(convertedSize, targetSize, QSizeF(source.size()));
         if (nearlyEqual(fit.width(), convertedSize.width()) && nearlyEqual(fit.height(), convertedSize.height()))
             return convertedPath;
         if (source.isNull() || !isMakeableSize(fit))
             return convertedPath;
-        scaledTo(source, fit).save(convertedPath, suffixOf(convertedPath).toLatin1().constData());
+        scaledTo(source, fit).save(convertedPath, format.constData());
         return convertedPath;
     }
 
-    if (mPictureMap.values().contains(path))
+    if (pictureMap.values().contains(path))
         return path;
 
     QDir().mkpath(OutputFolder);
-    const QString fileName = storedFileName(path);
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString baseName = dot < 0 ? fileName : fileName.left(dot);
-    const QString extension = suffixOf(path).toUpper();
+    const QString baseName = convertedBaseName(path);
+    const PictureKind kind = pictureKind(path);
 
-    if (extension == QLatin1String("GIF")) {
+    if (kind == PictureKind::Gif) {
         const QString out = outputPath(baseName, QStringLiteral("gif"));
         if (!QFile::copy(path, out))
             return QStringLiteral("");
-        mPictureMap.insert(path, out);
+        pictureMap.insert(path, out);
         return out;
     }
 
-    if (extension == QLatin1String("SGX")) {
-        if (mRenderVectorPictures) {
+    if (kind == PictureKind::Vector) {
+        if (renderVectorPictures) {
             const QString out = outputPath(baseName, QStringLiteral("JPG"));
             if (isRasterPicture(path))
                 return QStringLiteral("");
@@ -127,7 +168,7 @@ QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
             painter.end();
             if (!image.save(out, "JPG"))
                 return QStringLiteral("");
-            mPictureMap.insert(path, out);
+            pictureMap.insert(path, out);
             return out;
         }
 
@@ -141,17 +182,17 @@ QString TV2P7Dlg::convertPicture(const QString &path, const QSizeF &targetSize)
         // copy already made.
         if (!QFile::exists(out) && !QFile::copy(path, out))
             return QStringLiteral("");
-        mPictureMap.insert(path, out);
+        pictureMap.insert(path, out);
         return out;
     }
 
-    const QString out = outputPath(baseName, QStringLiteral("PNG"));
-    QImage image = PictureLimits::read(path);
+    const QString out = bitmapOutputPath(path);
+    QImage image = readSource(path);
     const qreal ratio = qMax(image.width() / targetSize.width(), image.height() / targetSize.height());
     if (ratio > 1.0)
         image = scaledTo(image, QSizeF(image.width() / ratio, image.height() / ratio));
     if (!image.save(out, "PNG"))
         return QStringLiteral("");
-    mPictureMap.insert(path, out);
+    pictureMap.insert(path, out);
     return out;
 }

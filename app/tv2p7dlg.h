@@ -2,6 +2,7 @@
 #define TV2P7DLG_H
 
 #include "app/conversionproject.h"
+#include "app/pictureconversion.h"
 
 #include <QDataStream>
 #include <QDialog>
@@ -60,6 +61,9 @@ public:
     QString mLastFolder;
     QMap<QString, QString> mPictureMap;
     bool mRenderVectorPictures = false;
+    // Threads the pack step converts pictures on; 1 converts them one after
+    // another on this thread. The result is the same either way.
+    int mPictureThreads = PictureConversion::defaultThreadCount();
     Ui_TV2P7Dlg *ui = nullptr;
     QString mWorkFilePath;
 

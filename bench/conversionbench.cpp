@@ -4,8 +4,9 @@
 // compressing a target payload. Prints a table, the ratios and peak memory.
 //
 // Each size runs in child processes of this program (build the archive, run
-// the road, run the floor), so that each peak memory figure is the child's
-// own high-water mark.
+// the road with its pictures converted on one thread, run it on all cores,
+// run the floor), so that each peak memory figure is the child's own
+// high-water mark.
 //
 //   conversionbench [small|medium|large ...]       all three when none given
 //   conversionbench --build|--road|--floor SIZE FOLDER   (the children)
@@ -182,7 +183,9 @@ int roadChild(const QString &folder)
     registerChildItemKinds();
     TV2P7Dlg dialog;
     failOnMessageBoxes();
-    const QString work = folder + QStringLiteral("/road");
+    const int threads = dialog.mPictureThreads;
+    report("threads", threads);
+    const QString work = folder + QStringLiteral("/road%1").arg(threads);
     QDir().mkpath(work);
     QDir::setCurrent(work);
     dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_SourceFilePath"))
@@ -199,13 +202,16 @@ int roadChild(const QString &folder)
     timed("load", [&] { return dialog.loadAndTrimProject(dialog.mWorkFilePath); });
     timed("save1", [&] { return dialog.saveProject(dialog.mWorkFilePath, 1); });
 
-    // The pack step in its three parts, each timed on its own ...
-    const QString splitProject = QStringLiteral("compile/split.bin");
-    timed("pictures", [&] { return convertProjectPictures(dialog); });
-    timed("save2", [&] { return dialog.saveProject(splitProject, 0); });
-    timed("pack", [&] { return packProject(dialog, splitProject, QStringLiteral("split.lpx")); });
-    QFile::remove(splitProject);
-    QFile::remove(QStringLiteral("split.lpx"));
+    // The pack step in its three parts, each timed on its own (one picture
+    // after another, as the road converts them on one thread) ...
+    if (threads == 1) {
+        const QString splitProject = QStringLiteral("compile/split.bin");
+        timed("pictures", [&] { return convertProjectPictures(dialog); });
+        timed("save2", [&] { return dialog.saveProject(splitProject, 0); });
+        timed("pack", [&] { return packProject(dialog, splitProject, QStringLiteral("split.lpx")); });
+        QFile::remove(splitProject);
+        QFile::remove(QStringLiteral("split.lpx"));
+    }
 
     // ... and whole, as the road runs it.
     timed("packstep", [&] { return dialog.prepareTarget(); });
@@ -282,13 +288,16 @@ int floorChild(const ProjectSize &size, const QString &folder)
     return 0;
 }
 
-// Runs this program as a child and collects what it reports.
-bool runChild(const QStringList &arguments, QMap<QString, double> &figures)
+// Runs this program as a child and collects what it reports. pictureThreads
+// sets CONVERTER_PICTURE_THREADS for it; 0 lets the road use every core.
+bool runChild(const QStringList &arguments, QMap<QString, double> &figures, int pictureThreads = 0)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setReadChannel(QProcess::StandardOutput);
-    child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CONVERTER_PICTURE_THREADS"), QString::number(pictureThreads));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         QTextStream(stderr) << "child " << arguments.join(' ') << " failed (" << child.exitCode() << "):\n"
@@ -306,10 +315,16 @@ bool runChild(const QStringList &arguments, QMap<QString, double> &figures)
 struct SizeResult {
     const ProjectSize *size = nullptr;
     QMap<QString, double> build;
-    QMap<QString, double> road;
+    QMap<QString, double> road; // on one thread
+    QMap<QString, double> roadAllCores;
     QMap<QString, double> floor;
 
-    double roadTotal() const { return road["unpack"] + road["load"] + road["save1"] + road["packstep"]; }
+    static double total(const QMap<QString, double> &road)
+    {
+        return road["unpack"] + road["load"] + road["save1"] + road["packstep"];
+    }
+    double roadTotal() const { return total(road); }
+    double roadAllCoresTotal() const { return total(roadAllCores); }
     double floorTotal() const { return floor["uncompress"] + floor["floor_pictures"] + floor["compress"]; }
     double payload() const { return build["payload"]; }
     double memoryLimitKb() const { return (4 * payload() + floor["largest_decoded"]) / 1024; }
@@ -347,7 +362,7 @@ void printTable(const QList<SizeResult> &results)
     row(QStringLiteral("unpacked payload (MB)"), [](const SizeResult &r) { return cell(r.payload() / 1048576, 2); });
     row(QStringLiteral("target archive (MB)"),
         [](const SizeResult &r) { return cell(r.road["target_bytes"] / 1048576, 2); });
-    out << "road (ms)\n";
+    out << "road, one thread (ms)\n";
     const QList<QPair<QString, QString>> roadSteps = {
         {"unpack", "  unpack"},
         {"load", "  load and trim"},
@@ -361,6 +376,10 @@ void printTable(const QList<SizeResult> &results)
     for (const auto &step : roadSteps)
         row(step.second, [&](const SizeResult &r) { return cell(r.road[step.first]); });
     row(QStringLiteral("  road total"), [](const SizeResult &r) { return cell(r.roadTotal()); });
+    out << "road, all cores (ms)\n";
+    row(QStringLiteral("  cores used"), [](const SizeResult &r) { return cell(r.roadAllCores["threads"], 0); });
+    row(QStringLiteral("  pack step whole"), [](const SizeResult &r) { return cell(r.roadAllCores["packstep"]); });
+    row(QStringLiteral("  road total"), [](const SizeResult &r) { return cell(r.roadAllCoresTotal()); });
     out << "floor (ms)\n";
     row(QStringLiteral("  qUncompress of the source"), [](const SizeResult &r) { return cell(r.floor["uncompress"]); });
     row(QStringLiteral("  decode, scale, PNG-encode"),
@@ -371,8 +390,12 @@ void printTable(const QList<SizeResult> &results)
     row(QStringLiteral("  (qCompress of the source payload)"),
         [](const SizeResult &r) { return cell(r.floor["compress_source"]); });
     row(QStringLiteral("road / floor"), [](const SizeResult &r) { return cell(r.roadTotal() / r.floorTotal(), 2); });
+    row(QStringLiteral("road on all cores / floor"),
+        [](const SizeResult &r) { return cell(r.roadAllCoresTotal() / r.floorTotal(), 2); });
     out << "peak memory (MB)\n";
     row(QStringLiteral("  road (VmHWM)"), [](const SizeResult &r) { return cell(r.road["peak_kb"] / 1024); });
+    row(QStringLiteral("  road on all cores (VmHWM)"),
+        [](const SizeResult &r) { return cell(r.roadAllCores["peak_kb"] / 1024); });
     row(QStringLiteral("  road, by the end of unpack"),
         [](const SizeResult &r) { return cell(r.road["peak_kb_unpack"] / 1024); });
     row(QStringLiteral("  road above its start"),
@@ -381,6 +404,7 @@ void printTable(const QList<SizeResult> &results)
     row(QStringLiteral("  limit: 4 x payload + picture"),
         [](const SizeResult &r) { return cell(r.memoryLimitKb() / 1024); });
     out << "* measured apart, on the same model just before the pack step runs whole\n";
+    out << "the floor is one thread's: each picture after another\n";
     out.flush();
 }
 
@@ -417,7 +441,12 @@ void printVerdicts(const QList<SizeResult> &results)
         out << QStringLiteral("large road / floor %1 (target at most 1.5: %2)\n")
                    .arg(ratio, 0, 'f', 2)
                    .arg(ratio <= 1.5 ? "met" : "MISSED");
-        const double peak = large->road["peak_kb"];
+        const double coresRatio = large->roadAllCoresTotal() / large->floorTotal();
+        out << QStringLiteral("large road on %1 cores / floor %2 (target at most 0.4 with 8 cores: %3)\n")
+                   .arg(large->roadAllCores["threads"])
+                   .arg(coresRatio, 0, 'f', 2)
+                   .arg(coresRatio <= 0.4 ? "met" : "MISSED");
+        const double peak = qMax(large->road["peak_kb"], large->roadAllCores["peak_kb"]);
         out << QStringLiteral("large peak memory %1 MB, limit %2 MB (%3)\n")
                    .arg(peak / 1024, 0, 'f', 1)
                    .arg(large->memoryLimitKb() / 1024, 0, 'f', 1)
@@ -449,8 +478,11 @@ int orchestrate(QStringList names)
         QTextStream(stderr) << name << ": building the archive ...\n";
         if (!runChild({QStringLiteral("--build"), name, folder}, result.build))
             return 1;
-        QTextStream(stderr) << name << ": the road ...\n";
-        if (!runChild({QStringLiteral("--road"), name, folder}, result.road))
+        QTextStream(stderr) << name << ": the road on one thread ...\n";
+        if (!runChild({QStringLiteral("--road"), name, folder}, result.road, 1))
+            return 1;
+        QTextStream(stderr) << name << ": the road on all cores ...\n";
+        if (!runChild({QStringLiteral("--road"), name, folder}, result.roadAllCores))
             return 1;
         QTextStream(stderr) << name << ": the floor ...\n";
         if (!runChild({QStringLiteral("--floor"), name, folder}, result.floor))

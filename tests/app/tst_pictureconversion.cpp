@@ -29,6 +29,8 @@ private slots:
     void gifIsCopiedOnce();
     void vectorPictureIsCopiedOrShared();
     void vectorPictureRendered();
+    void filesQtCannotWriteStayWholeWhenAskedAgain_data();
+    void filesQtCannotWriteStayWholeWhenAskedAgain();
     void hugeSizesLeaveThePictureAlone();
     void picturesStatingHugeSizesAreNotDecoded();
     void emptyOutputFolderKeepsFolders();
@@ -203,6 +205,40 @@ void TestPictureConversion::vectorPictureRendered()
     broken.write("<svg");
     broken.close();
     QVERIFY(mDialog->convertPicture("v/broken.sgx", QSizeF(10, 10)).isEmpty());
+}
+
+void TestPictureConversion::filesQtCannotWriteStayWholeWhenAskedAgain_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    // The smallest GIF: one white pixel.
+    const QByteArray gif = QByteArray::fromHex("474946383961010001008000" "00ffffff00000021f90401000000002c"
+                                               "00000000010001000002024401003b");
+    QTest::newRow("GIF") << "one/run.gif" << gif;
+    QTest::newRow("vector picture") << "one/pump.sgx"
+                                    << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' "
+                                                  "width='10' height='10'><rect width='10' height='10'/></svg>");
+}
+
+// Asked for again at a size its copy does not cover: no image writer can
+// re-make the copy, so it stays as it was copied.
+void TestPictureConversion::filesQtCannotWriteStayWholeWhenAskedAgain()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QDir().mkpath("one");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(!QImage(path).isNull());
+
+    const QString converted = mDialog->convertPicture(path, QSizeF(1, 1));
+    QCOMPARE(converted, PictureConversion::OutputFolder + "/" + QFileInfo(path).fileName());
+    QCOMPARE(mDialog->convertPicture(path, QSizeF(100, 100)), converted);
+    QFile copy(converted);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), bytes);
 }
 
 void TestPictureConversion::hugeSizesLeaveThePictureAlone()
