@@ -125,13 +125,19 @@ QString PictureConversion::convertPicture(QMap<QString, QString> &pictureMap, bo
         const QByteArray format = suffixOf(convertedPath).toLower().toLatin1();
         if (!QImageWriter::supportedImageFormats().contains(format))
             return convertedPath;
-        const QImage convertedImage = PictureLimits::read(convertedPath);
-        const QSizeF convertedSize = convertedImage.isNull() ? QSizeF(-1, -1) : QSizeF(convertedImage.size());
-        const QImage source = readSource(path);
-        const QSizeF fit = fitScale(convertedSize, targetSize, QSizeF(source.size()));
+        // The sizes come from the headers: the pictures are decoded only when
+        // the file has to grow.
+        const QSize convertedStated = PictureLimits::statedSize(convertedPath);
+        const QSizeF convertedSize = convertedStated.isValid() ? QSizeF(convertedStated) : QSizeF(-1, -1);
+        const QSize sourceStated = PictureLimits::statedSize(path);
+        const QSizeF sourceSize = sourceStated.isValid() ? QSizeF(sourceStated) : QSizeF(0, 0);
+        const QSizeF fit = fitScale(convertedSize, targetSize, sourceSize);
         if (nearlyEqual(fit.width(), convertedSize.width()) && nearlyEqual(fit.height(), convertedSize.height()))
             return convertedPath;
-        if (source.isNull() || !isMakeableSize(fit))
+        if (!sourceStated.isValid() || !isMakeableSize(fit))
+            return convertedPath;
+        const QImage source = readSource(path);
+        if (source.isNull())
             return convertedPath;
         scaledTo(source, fit).save(convertedPath, format.constData());
         return convertedPath;

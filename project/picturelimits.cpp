@@ -32,4 +32,11 @@ QImage read(const QString &path)
     return read(reader);
 }
 
+QSize statedSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return size.isValid() && fits(size) ? size : QSize();
+}
+
 } // namespace PictureLimits

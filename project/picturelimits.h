@@ -27,6 +27,9 @@ bool fits(const QSizeF &size);
 QImage read(QImageReader &reader);
 // The same for the picture file at path.
 QImage read(const QString &path);
+// The size read would decode the picture file at, from its header alone; an
+// invalid size when read would give a null image for want of one that fits.
+QSize statedSize(const QString &path);
 
 } // namespace PictureLimits
 
