@@ -2,13 +2,9 @@
 
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
-#include "project/streamio.h"
 
 QTrendAttr::QTrendAttr(QGraphicsItem *parent)
-    : QVisableItem(parent)
-    , mTriggerAddress(defaultTrendAddress(true))
-    , mReadAddress(defaultTrendAddress(false))
-    , mDeleteAddress(defaultTrendAddress(true))
+    : CurveFrameItem(parent)
 {
 }
 
@@ -22,13 +18,11 @@ void QTrendAttr::saveData(QDataStream *stream)
     QVisableItem::saveData(stream);
     QDataStream &out = *stream;
     const bool target = DataVersion::current() > 113;
-    out << mFlag1;
     if (target && mChannelCount > MaxTargetChannels) {
         mChannelCount = MaxTargetChannels;
         reportMessage(tr("Lumetra 曲线：通道总数最多支持2条，删除多余条数，只保留前2条"), MessageWarning);
     }
-    out << mChannelCount << mDataType << mTriggerAddress << mReadAddress << mDeleteAddress << mValue1 << mValue3
-        << mFlag2 << mFlag3 << mColor1 << mColor2 << mColor3;
+    writeSettings(out);
     if (target) {
         mValue4 = 0;
         mValue2 = 1;
@@ -36,22 +30,7 @@ void QTrendAttr::saveData(QDataStream *stream)
         if (mChannels.size() > MaxTargetChannels)
             mChannels.resize(MaxTargetChannels);
     }
-    writeChannels(out, mChannels, mChannelCount);
-    mScale.write(out, TrendScaleAttr::ShortForm);
-}
-
-void QTrendAttr::loadData(QDataStream *stream)
-{
-    QVisableItem::loadData(stream);
-    if (stream->status() != QDataStream::Ok)
-        return;
-    QDataStream &in = *stream;
-    in >> mFlag1 >> mChannelCount >> mDataType >> mTriggerAddress >> mReadAddress >> mDeleteAddress >> mValue1
-        >> mValue3 >> mFlag2 >> mFlag3 >> StreamIO::color(mColor1) >> StreamIO::color(mColor2)
-        >> StreamIO::color(mColor3);
-    readChannels(in, mChannels, mChannelCount);
-    if (in.status() == QDataStream::Ok)
-        mScale.read(in, TrendScaleAttr::ShortForm);
+    writeChannelsAndScale(out);
 }
 
 void QTrendAttr::selectState(int, int)

@@ -3,13 +3,9 @@
 #include "controls/alarm_trend/curvecontrols.h"
 #include "items/controlrecord.h"
 #include "project/conversioncontext.h"
-#include "project/streamio.h"
 
 XYtrend::XYtrend(QGraphicsItem *parent)
-    : QVisableItem(parent)
-    , mTriggerAddress(defaultTrendAddress(true))
-    , mReadAddress(defaultTrendAddress(false))
-    , mDeleteAddress(defaultTrendAddress(true))
+    : CurveFrameItem(parent)
 {
 }
 
@@ -21,25 +17,8 @@ int XYtrend::kindId()
 void XYtrend::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
-    QDataStream &out = *stream;
-    out << mFlag1 << mChannelCount << mDataType << mTriggerAddress << mReadAddress << mDeleteAddress << mValue1
-        << mValue3 << mFlag2 << mFlag3 << mColor1 << mColor2 << mColor3;
-    writeChannels(out, mChannels, mChannelCount);
-    mScale.write(out, TrendScaleAttr::ShortForm);
-}
-
-void XYtrend::loadData(QDataStream *stream)
-{
-    QVisableItem::loadData(stream);
-    if (stream->status() != QDataStream::Ok)
-        return;
-    QDataStream &in = *stream;
-    in >> mFlag1 >> mChannelCount >> mDataType >> mTriggerAddress >> mReadAddress >> mDeleteAddress >> mValue1
-        >> mValue3 >> mFlag2 >> mFlag3 >> StreamIO::color(mColor1) >> StreamIO::color(mColor2)
-        >> StreamIO::color(mColor3);
-    readChannels(in, mChannels, mChannelCount);
-    if (in.status() == QDataStream::Ok)
-        mScale.read(in, TrendScaleAttr::ShortForm);
+    writeSettings(*stream);
+    writeChannelsAndScale(*stream);
 }
 
 // The read address goes into no field: compiling it records it, with its

@@ -247,11 +247,8 @@ SwitchItem *addSwitch(ZelDrawScene &scene, int kind, qreal x, qreal y, const QSt
 void SourceTrendChart::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
-    QDataStream &out = *stream;
-    out << mFlag1 << mChannelCount << mDataType << mTriggerAddress << mReadAddress << mDeleteAddress << mValue1
-        << mValue3 << mFlag2 << mFlag3 << mColor1 << mColor2 << mColor3;
-    writeChannels(out, mChannels, mChannelCount);
-    mScale.write(out, TrendScaleAttr::ShortForm);
+    writeSettings(*stream);
+    writeChannelsAndScale(*stream);
 }
 
 void WrittenMoveTrack::loadData(QDataStream *stream)
@@ -287,13 +284,9 @@ void WrittenTrendChart::loadData(QDataStream *stream)
     QVisableItem::loadData(stream);
     if (stream->status() != QDataStream::Ok)
         return;
-    QDataStream &in = *stream;
-    in >> mFlag1 >> mChannelCount >> mDataType >> mTriggerAddress >> mReadAddress >> mDeleteAddress >> mValue1
-        >> mValue3 >> mFlag2 >> mFlag3 >> StreamIO::color(mColor1) >> StreamIO::color(mColor2)
-        >> StreamIO::color(mColor3) >> mValue4 >> mValue2;
-    readChannels(in, mChannels, mChannelCount);
-    if (in.status() == QDataStream::Ok)
-        mScale.read(in, TrendScaleAttr::ShortForm);
+    readSettings(*stream);
+    *stream >> mValue4 >> mValue2;
+    readChannelsAndScale(*stream);
 }
 
 void registerWrittenForms()
