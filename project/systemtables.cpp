@@ -41,12 +41,19 @@ constexpr int InitMacroTableOffset = 1484;
 constexpr int MaxInitMacros = 16;
 constexpr int LevelPasswordsOffset = 60;
 
+// A system address counts among the used device addresses when its setting
+// is enabled.
+int usageOf(bool enabled)
+{
+    return enabled ? UsedUsage : UnusedUsage;
+}
+
 // A flag byte, three bytes left alone, then the address compiled as used
 // when the flag is set.
 void writeFlaggedAddress(RecordWriter &writer, int offset, bool enabled, AddressRecord &address)
 {
     writer.u8(offset, enabled ? 1 : 0);
-    compiled(address, SystemCategory, enabled ? UsedUsage : UnusedUsage).write(writer, offset + 4);
+    compiled(address, SystemCategory, usageOf(enabled)).write(writer, offset + 4);
 }
 
 // The protection flag, the number of entries compiled and a zero; answers
@@ -114,8 +121,8 @@ void ProjectCompiler::compileSystemParameters(sysProp &system)
     // and the fourth.
     PlcControlSettings &control = system.mPlcControl;
     writeFlaggedAddress(writer, PlcControlOffset, control.mFirstEnabled, control.mFirstAddress);
-    compiled(control.mChangeRecipeAddress, SystemCategory, control.mChangeRecipeEnabled ? UsedUsage : UnusedUsage);
-    compiled(control.mWriteRecipeAddress, SystemCategory, control.mWriteRecipeEnabled ? UsedUsage : UnusedUsage);
+    compiled(control.mChangeRecipeAddress, SystemCategory, usageOf(control.mChangeRecipeEnabled));
+    compiled(control.mWriteRecipeAddress, SystemCategory, usageOf(control.mWriteRecipeEnabled));
     writeFlaggedAddress(writer, PlcControlOffset + FlaggedAddressSize, control.mFourthEnabled,
                         control.mFourthAddress);
 }
@@ -219,7 +226,7 @@ void ProjectCompiler::compileAddressGroups(sysProp &system)
     for (int i = 0; i < 2; ++i) {
         AddressGroup &group = *blocks[i];
         group.mWordAddress.mLength = 7;
-        const int usage = used[i] ? UsedUsage : UnusedUsage;
+        const int usage = usageOf(used[i]);
         CompiledAddress word = compiled(group.mWordAddress, SystemCategory, usage);
         const CompiledAddress bit = compiled(group.mBitAddress, SystemCategory, usage);
         word.accessCode = 7;

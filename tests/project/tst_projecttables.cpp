@@ -9,11 +9,6 @@
 
 namespace {
 
-void place(QByteArray &table, int offset, const QByteArray &bytes)
-{
-    table.replace(offset, bytes.size(), bytes);
-}
-
 QByteArray gbk(const QString &text)
 {
     return QTextCodec::codecForName("GBK")->fromUnicode(text);

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int FileSize = 2154;
 
-// Puts bytes at an offset of a table, the way the file's layout lists them.
-void place(QByteArray &table, int offset, const QByteArray &bytes)
-{
-    table.replace(offset, bytes.size(), bytes);
-}
-
 // The steps of the project compile, without the alarm tables.
 bool compileAll(CompileFixture &p)
 {

@@ -19,6 +19,12 @@
 // devices they fill it with. Run it in a folder of its own: it makes
 // "compile" there.
 
+// Puts bytes at an offset of a table, the way a table's layout lists them.
+inline void place(QByteArray &table, int offset, const QByteArray &bytes)
+{
+    table.replace(offset, bytes.size(), bytes);
+}
+
 // An internal address as the studio's address editor sets it: an LW address
 // is a word. (The system properties' own defaults are not marked words and
 // compile as bits.)
