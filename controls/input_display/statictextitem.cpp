@@ -18,6 +18,20 @@ StaticTextLanguage StaticTextLanguage::newLanguage()
     return language;
 }
 
+StaticTextLanguage StaticTextLanguage::resizedLanguage()
+{
+    StaticTextLanguage language;
+    language.valueD = 16;
+    language.valueE = 10;
+    language.fontFamily = StaticTextItem::tr("宋体");
+    language.valueF = 16;
+    language.colorName = QColor(Qt::white).name();
+    language.valueA = 255;
+    language.colorNameA = QColor(Qt::white).name();
+    language.colorNameB = QColor(Qt::red).name();
+    return language;
+}
+
 bool operator==(const StaticTextLanguage &a, const StaticTextLanguage &b)
 {
     return a.text == b.text && a.valueD == b.valueD && a.valueE == b.valueE && a.fontFamily == b.fontFamily
@@ -99,30 +113,46 @@ void StaticTextItem::convertOldRecord()
 
 void StaticTextItem::setLanguageCount(int count)
 {
+    if (!mCopyFirstLanguage || mLanguages.isEmpty()) {
+        fitLanguages(count, StaticTextLanguage::newLanguage());
+        return;
+    }
+    const StaticTextLanguage &first = mLanguages.first();
+    StaticTextLanguage added;
+    added.text = first.text;
+    added.valueD = first.valueD;
+    added.valueE = first.valueE;
+    added.fontFamily = first.fontFamily;
+    added.valueF = first.valueF;
+    added.valueG = first.valueG;
+    added.colorName = first.colorName;
+    added.flagA = first.flagA;
+    added.flagB = first.flagB;
+    added.flagC = first.flagC;
+    added.flagD = first.flagD;
+    fitLanguages(count, added);
+}
+
+void StaticTextItem::resizeLanguages(int count)
+{
+    fitLanguages(count, StaticTextLanguage::resizedLanguage());
+}
+
+// Removes entries from the end, or appends copies of added, until count remain.
+void StaticTextItem::fitLanguages(int count, const StaticTextLanguage &added)
+{
     const int wanted = qMax(0, count);
     if (wanted <= mLanguages.size()) {
         mLanguages.resize(wanted);
         return;
     }
-    const bool copyFirst = mCopyFirstLanguage && !mLanguages.isEmpty();
-    StaticTextLanguage added = StaticTextLanguage::newLanguage();
-    if (copyFirst) {
-        const StaticTextLanguage &first = mLanguages.first();
-        added = StaticTextLanguage();
-        added.text = first.text;
-        added.valueD = first.valueD;
-        added.valueE = first.valueE;
-        added.fontFamily = first.fontFamily;
-        added.valueF = first.valueF;
-        added.valueG = first.valueG;
-        added.colorName = first.colorName;
-        added.flagA = first.flagA;
-        added.flagB = first.flagB;
-        added.flagC = first.flagC;
-        added.flagD = first.flagD;
-    }
     while (mLanguages.size() < wanted)
         mLanguages.append(added);
+}
+
+void StaticTextItem::assignSettings(const StaticTextSettings &settings)
+{
+    static_cast<StaticTextSettings &>(*this) = settings;
 }
 
 void StaticTextItem::selectState(int, int)

@@ -14,6 +14,8 @@ struct StaticTextLanguage {
 
     // The entry a new language gets when it does not copy the first one.
     static StaticTextLanguage newLanguage();
+    // The entry resizeLanguages appends.
+    static StaticTextLanguage resizedLanguage();
 
     QString text = QStringLiteral("");
     qint32 valueD = 0;
@@ -36,32 +38,9 @@ struct StaticTextLanguage {
 
 bool operator==(const StaticTextLanguage &a, const StaticTextLanguage &b);
 
-// The static text control (kind 28): a text with one settings entry per
-// project language. Its children show it; the conversion has no rule of its
-// own for it.
-class StaticTextItem : public QVisableItem
-{
-    Q_DECLARE_TR_FUNCTIONS(StaticTextItem)
-public:
-    StaticTextItem();
-
-    int kindId() override;
-    void saveData(QDataStream *stream) override;
-    void loadData(QDataStream *stream) override;
-    // Keeps count entries (none for a negative count); new ones copy the
-    // first entry's text and style when mCopyFirstLanguage is set and there
-    // is a first entry, else they take the defaults.
-    void setLanguageCount(int count) override;
-    // The children show the text: nothing to select or refresh.
-    void selectState(int state, int language) override;
-    void refreshView(int state, int language) override;
-    int currentState() override;
-    int currentLanguage() override;
-    QString displayName() override;
-    QStringList usedFonts() override;
-    LanguageTexts textTable() override;
-    void setTableText(int language, int field, const QString &text) override;
-
+// What a static text holds beside its look: the members its record carries
+// (and a few no record carries), one entry per language, and the language.
+struct StaticTextSettings {
     bool mFlagA = false;
     bool mCopyFirstLanguage = false;
     qint16 mNumberA = 0;
@@ -95,10 +74,45 @@ public:
     QVector<StaticTextLanguage> mLanguages;
     qint32 mCurrentLanguage = 0;
     qint32 mLanguageParam = 1;
+};
+
+// The static text control (kind 28): a text with one settings entry per
+// project language. Its children show it; the conversion has no rule of its
+// own for it.
+class StaticTextItem : public QVisableItem, public StaticTextSettings
+{
+    Q_DECLARE_TR_FUNCTIONS(StaticTextItem)
+public:
+    StaticTextItem();
+
+    int kindId() override;
+    void saveData(QDataStream *stream) override;
+    void loadData(QDataStream *stream) override;
+    // Keeps count entries (none for a negative count); new ones copy the
+    // first entry's text and style when mCopyFirstLanguage is set and there
+    // is a first entry, else they take the defaults.
+    void setLanguageCount(int count) override;
+    // The children show the text: nothing to select or refresh.
+    void selectState(int state, int language) override;
+    void refreshView(int state, int language) override;
+    int currentState() override;
+    int currentLanguage() override;
+    QString displayName() override;
+    QStringList usedFonts() override;
+    LanguageTexts textTable() override;
+    void setTableText(int language, int field, const QString &text) override;
+
+    // Takes every member of the settings, the language entries included.
+    void assignSettings(const StaticTextSettings &settings);
+    // Keeps count entries (none for a negative count); new ones take the
+    // entry of resizedLanguage.
+    void resizeLanguages(int count);
+
     LanguageTexts mLanguageTexts;
 
 private:
     void convertOldRecord();
+    void fitLanguages(int count, const StaticTextLanguage &added);
 };
 
 #endif // STATICTEXTITEM_H

@@ -6,6 +6,7 @@
 #include "support/recordtesting.h"
 
 #include "controls/input_display/statictextitem.h"
+#include "items/itemkeys.h"
 #include "project/conversioncontext.h"
 
 #include <QtTest>
@@ -62,6 +63,15 @@ QByteArray record(int version)
     return bytes.bytes();
 }
 
+// The record after the control base's part: the static text's own fields.
+QByteArray ownFields(StaticTextItem &text)
+{
+    QByteArray base;
+    ProjectStream out(&base, QIODevice::WriteOnly);
+    text.QVisableItem::saveData(&out);
+    return savedRecord(text).mid(base.size());
+}
+
 } // namespace
 
 class TestStaticTextItem : public QObject
@@ -75,6 +85,9 @@ private slots:
     void languageCount();
     void textTable();
     void hugeLanguageCountMarksCorrupt();
+    void assignSettingsTakesEveryMember();
+    void resizeLanguages_data();
+    void resizeLanguages();
 };
 
 void TestStaticTextItem::recordAtVersion_data()
@@ -201,6 +214,91 @@ void TestStaticTextItem::hugeLanguageCountMarksCorrupt()
     read.loadData(&in);
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QVERIFY(read.mLanguages.isEmpty());
+}
+
+void TestStaticTextItem::assignSettingsTakesEveryMember()
+{
+    ConversionContext context;
+    context.mVersion = 112;
+    StaticTextItem source;
+    fill(source);
+    source.mCopyFirstLanguage = true;
+    source.mNumberE = 21;
+    source.mNumberI = 22;
+    source.mStringC = "c";
+    source.mFlagB = true;
+    source.mLanguages.append(StaticTextLanguage::newLanguage());
+    // Members no record carries.
+    source.mNumberK = 11;
+    source.mStringD = "d";
+    source.mIntC = 12;
+    source.mFlagE = true;
+    source.mFlagF = true;
+
+    StaticTextItem target;
+    target.setLanguageCount(3);
+    target.mPermissions.touchEnabled = true;
+    target.setData(ItemNameKey, "T");
+    target.assignSettings(source);
+
+    QCOMPARE(ownFields(target).toHex(), ownFields(source).toHex());
+    QCOMPARE(target.mLanguages, source.mLanguages);
+    QCOMPARE(target.mCurrentLanguage, 2);
+    QCOMPARE(target.mLanguageParam, 3);
+    QCOMPARE(target.mNumberK, qint16(11));
+    QCOMPARE(target.mStringD, QString("d"));
+    QCOMPARE(target.mIntC, 12);
+    QVERIFY(target.mFlagE && target.mFlagF);
+    // The control itself stays as it was.
+    QVERIFY(target.mPermissions.touchEnabled);
+    QCOMPARE(target.data(ItemNameKey).toString(), QString("T"));
+}
+
+void TestStaticTextItem::resizeLanguages_data()
+{
+    QTest::addColumn<bool>("copyFirst");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("1 to 3") << false << 1 << 3;
+    QTest::newRow("1 to 3, copying set") << true << 1 << 3;
+    QTest::newRow("0 to 1") << false << 0 << 1;
+    QTest::newRow("3 to 1") << false << 3 << 1;
+    QTest::newRow("2 to 2") << false << 2 << 2;
+    QTest::newRow("negative") << false << 2 << -4;
+}
+
+// The editor's resize appends entries of its own, never copies of the first.
+void TestStaticTextItem::resizeLanguages()
+{
+    QFETCH(bool, copyFirst);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    StaticTextItem text;
+    text.mCopyFirstLanguage = copyFirst;
+    StaticTextLanguage first = StaticTextLanguage::newLanguage();
+    first.text = "温度";
+    text.mLanguages = QVector<StaticTextLanguage>(from, first);
+    text.resizeLanguages(to);
+
+    StaticTextLanguage added;
+    added.text = "";
+    added.valueD = 16;
+    added.valueE = 10;
+    added.fontFamily = "宋体";
+    added.valueF = 16;
+    added.valueG = 0;
+    added.colorName = "#ffffff";
+    added.valueB = 0;
+    added.valueA = 255;
+    added.valueC = 0;
+    added.colorNameA = "#ffffff";
+    added.colorNameB = "#ff0000";
+    QVector<StaticTextLanguage> expected(qMin(from, qMax(0, to)), first);
+    while (expected.size() < to)
+        expected.append(added);
+    QCOMPARE(text.mLanguages, expected);
+    for (const StaticTextLanguage &language : qAsConst(text.mLanguages))
+        QVERIFY(!language.text.isNull() && !language.extraText.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestStaticTextItem)
