@@ -31,6 +31,9 @@ public:
     void loadData(QDataStream *stream) override;
     QList<AddressRecord> dataAddresses() override;
     void setDataAddresses(const QList<AddressRecord> &addresses) override;
+    // Stores the code in the text child; the middle codes 4, 5 and 6 also
+    // set left, centred or right alignment, the others keep the flags.
+    void setTextAlign(int code) override;
     void refreshView(int state, int language) override;
     void selectState(int state, int language) override;
     int currentState() override;

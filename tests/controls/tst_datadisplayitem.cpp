@@ -141,6 +141,8 @@ private slots:
     void monitorAddressInText();
     void refreshShowsTheSavedText();
     void compileFillsTheGeometry();
+    void textAlignment_data();
+    void textAlignment();
 };
 
 void TestDataDisplayItem::blockRecords_data()
@@ -413,6 +415,35 @@ void TestDataDisplayItem::compileFillsTheGeometry()
     QCOMPARE(record.size(), 640);
     QCOMPARE(int(record.at(0)), 16);
     QCOMPARE(record.mid(160), QByteArray(640 - 160, '\0'));
+}
+
+void TestDataDisplayItem::textAlignment_data()
+{
+    const int kept = Qt::AlignBottom | Qt::AlignRight; // what code 9 of the text box gave
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("4 middle left") << 4 << 129;
+    QTest::newRow("5 centre") << 5 << 132;
+    QTest::newRow("6 middle right") << 6 << 130;
+    for (int code : {0, 1, 2, 3, 7, 8, 9, 10, -1})
+        QTest::addRow("%d keeps the flags", code) << code << kept;
+}
+
+void TestDataDisplayItem::textAlignment()
+{
+    QFETCH(int, code);
+    QFETCH(int, flags);
+    DataDisplayItem display;
+    display.setTextAlign(code); // no text child: nothing to align
+    QCOMPARE(display.textAlignCode(), 0);
+
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 50, 20), QString("1"));
+    text->setAlignment(9);
+    display.addToGroup(text);
+    display.mText = text;
+    display.setTextAlign(code);
+    QCOMPARE(display.textAlignCode(), code);
+    QCOMPARE(text->mAlignFlags, flags);
 }
 
 QTEST_MAIN(TestDataDisplayItem)
