@@ -40,6 +40,7 @@ void MfBtnItem::writeOperations(QDataStream &out)
 {
     if (DataVersion::current() > 113 && mOperations.size() > MaxTargetOperations) {
         mOperations.resize(MaxTargetOperations);
+        operationsChanged();
         reportMessage(tr("Lumetra 多功能按钮最多支持2个操作，删除多余操作，只保留前2个操作"), MessageWarning);
     }
     out << qint32(mOperations.size());
@@ -57,6 +58,7 @@ void MfBtnItem::loadData(QDataStream *stream)
     readStateTexts(in, mStateTexts);
     readLooks(in);
     readOperations(in);
+    operationsChanged();
     mBackItem = backgroundItem();
     mText = textItem();
     in >> mMonitor >> mCurrentState;
@@ -119,6 +121,16 @@ QList<AddressRecord> MfBtnItem::dataAddresses()
 void MfBtnItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     setOperationAddresses(mOperations, addresses);
+    operationsChanged();
+}
+
+// The address list points into the operations: a cut drops entries, and any
+// write may move them to a buffer of their own (the vector is shared with
+// its copies). A list built before follows them; one never built stays so.
+void MfBtnItem::operationsChanged()
+{
+    if (!mAddressList.isEmpty())
+        addressList();
 }
 
 int MfBtnItem::checkMacro(QString &macroName)

@@ -44,6 +44,7 @@ protected:
 private:
     void writeOperations(QDataStream &stream);
     void readOperations(QDataStream &stream);
+    void operationsChanged();
 };
 
 #endif // MFBTNITEM_H

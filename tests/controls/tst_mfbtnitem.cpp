@@ -108,6 +108,26 @@ qint32 writtenCount(const QByteArray &record)
     return count;
 }
 
+// Where the bit addresses of the button's operations live now.
+QVector<const AddressRecord *> bitAddressesHeld(const MfBtnItem &button)
+{
+    QVector<const AddressRecord *> addresses;
+    for (const ButtonOperation &operation : button.mOperations)
+        addresses << &operation.bitAddress;
+    return addresses;
+}
+
+// Where the entries of the button's address list point, permissions left out.
+QVector<const AddressRecord *> addressesListed(const MfBtnItem &button)
+{
+    QVector<const AddressRecord *> addresses;
+    for (const AddressEntry &entry : button.mAddressList) {
+        if (entry.label == QStringLiteral("多功能按钮--位开关"))
+            addresses << entry.address;
+    }
+    return addresses;
+}
+
 } // namespace
 
 class TestMfBtnItem : public QObject
@@ -121,6 +141,8 @@ private slots:
     void storedOperationsBeyondSixteen();
     void hugeOperationCountMarksCorrupt();
     void addressesSkipOtherTypes();
+    void addressListFollowsTheOperations_data();
+    void addressListFollowsTheOperations();
     void captionTableAndStates();
     void cloneWithoutChildrenIsNull();
     void textGrowth();
@@ -223,6 +245,49 @@ void TestMfBtnItem::addressesSkipOtherTypes()
     button.setDataAddresses({first});
     QCOMPARE(button.mOperations.at(0).bitAddress.mAddressText, QString("LB1"));
     QCOMPARE(button.mOperations.at(2).wordAddress.mAddressText, QString("LW0"));
+}
+
+void TestMfBtnItem::addressListFollowsTheOperations_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("storeBack");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("cut by the save") << false << false << 2;
+    QTest::newRow("cut while a copy shares them") << true << false << 2;
+    QTest::newRow("stored back while a copy shares them") << true << true << 3;
+}
+
+// The list points into the operations; once they change it must point at
+// the operations the button holds, never at freed ones.
+void TestMfBtnItem::addressListFollowsTheOperations()
+{
+    QFETCH(bool, shared);
+    QFETCH(bool, storeBack);
+    QFETCH(int, kept);
+    ConversionContext context; // version 114: the save keeps two
+    MfBtnItem button;
+    button.mOperations = {bitOperation(0), bitOperation(1), bitOperation(2)};
+    button.mPermissions.touchEnabled = true;
+    button.mPermissions.touchMode = 0;
+    QCOMPARE(button.addressList().size(), 4);
+    {
+        MfBtnItem copy;
+        if (shared)
+            copy.mOperations = button.mOperations;
+        AddressRecord stored;
+        stored.mAddressText = "LB5";
+        if (storeBack)
+            button.setDataAddresses({stored});
+        else
+            savedRecord(button);
+    } // a shared buffer goes with the copy
+
+    QCOMPARE(button.mOperations.size(), kept);
+    QCOMPARE(addressesListed(button), bitAddressesHeld(button));
+    QCOMPARE(button.mAddressList.size(), kept + 1);
+    QCOMPARE(button.mAddressList.last().address, &button.mPermissions.touchAddress);
+    if (storeBack)
+        QCOMPARE(button.mAddressList.first().address->mAddressText, QString("LB5"));
 }
 
 void TestMfBtnItem::captionTableAndStates()
