@@ -3,6 +3,7 @@
 #include "items/itemkeys.h"
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
+#include "project/picturepaths.h"
 #include "project/streamio.h"
 
 #include <limits>
@@ -170,6 +171,11 @@ QVector<AddressEntry> MfBtnItem::addressList()
     }
     mAddressList += permissions;
     return mAddressList;
+}
+
+void MfBtnItem::buildDefaultLook()
+{
+    addDefaultLook(PicturePaths::SwitchOnPicture, QStringLiteral(""));
 }
 
 LanguageTexts MfBtnItem::textTable()

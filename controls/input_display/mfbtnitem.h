@@ -32,6 +32,9 @@ public:
     // grown.
     LanguageTexts textTable() override;
 
+    // The look of a new button: frame, the "ON" picture and an empty caption.
+    void buildDefaultLook();
+
     bool mUseMacro = false;
     QString mMacroName;
     QString mExtraText;

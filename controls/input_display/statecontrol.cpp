@@ -1,8 +1,38 @@
 #include "statecontrol.h"
 
 #include "items/shapebases.h"
+#include "items/vectorpicture.h"
 #include "project/picturepaths.h"
 #include "project/streamio.h"
+#include "shapes/qrectitem.h"
+#include "shapes/qsimpletextitem.h"
+
+#include <QGraphicsSvgItem>
+
+void StateControl::addDefaultLook(const QString &picture, const QString &caption)
+{
+    const QRectF area(0, 0, 100, 100);
+    auto *frame = new QRectItem(area, nullptr);
+    frame->setBackColor(QColor(192, 192, 192));
+    frame->setLineType(0);
+    frame->setAlpha(0);
+    frame->setName(QStringLiteral("mFramRect"));
+
+    QGraphicsSvgItem *vector = VectorPicture::create(picture, 0, area, area.topLeft());
+    setSvgPath(picture);
+
+    auto *text = new QSimpleTextItem(area, caption);
+    text->setFrameVisible(false);
+    text->setName(QStringLiteral("mText"));
+
+    for (QGraphicsItem *child : QList<QGraphicsItem *>{frame, vector, text}) {
+        addToGroup(child);
+        child->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+    mFramRect = frame;
+    mBackItem = vector;
+    mText = text;
+}
 
 void StateControl::readLooks(QDataStream &stream)
 {

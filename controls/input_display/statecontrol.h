@@ -43,6 +43,12 @@ protected:
     // The states selectState and applyLanguage accept: below this number.
     virtual int shownStateLimit() const = 0;
 
+    // The look of a control that no record gave children: a grey frame
+    // ("mFramRect"), the vector picture fitted to it, and the caption
+    // ("mText") without frame, added in that order. A picture that does not
+    // load leaves the picture item unscaled.
+    void addDefaultLook(const QString &picture, const QString &caption);
+
     // Reads the looks and resolves their pictures.
     void readLooks(QDataStream &stream);
     void writeLooks(QDataStream &stream) const;

@@ -5,6 +5,7 @@
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
 #include "project/panelencoding.h"
+#include "project/picturepaths.h"
 #include "project/portrecord.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"
@@ -384,6 +385,11 @@ void SwitchItem::readKindBlock(QDataStream &in)
     default:
         break;
     }
+}
+
+void SwitchItem::buildDefaultLook()
+{
+    addDefaultLook(PicturePaths::SwitchOffPicture, QStringLiteral("OFF"));
 }
 
 void SwitchItem::setMonitorOnlyKind()

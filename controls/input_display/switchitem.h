@@ -40,6 +40,8 @@ public:
     QVector<AddressEntry> addressList() override;
     LanguageTexts textTable() override;
 
+    // The look of a new switch: frame, the "OFF" picture and the caption "OFF".
+    void buildDefaultLook();
     // A switch that only follows its monitor address (no block).
     void setMonitorOnlyKind();
     // The data type of a word switch on that device (port counted from 1):

@@ -8,6 +8,7 @@
 #include "support/testitems.h"
 
 #include "controls/input_display/mfbtnitem.h"
+#include "controls/input_display/qdropdownattr.h"
 #include "project/conversioncontext.h"
 
 #include <QtTest>
@@ -146,6 +147,8 @@ private slots:
     void captionTableAndStates();
     void cloneWithoutChildrenIsNull();
     void textGrowth();
+    void valueRanges_data();
+    void valueRanges();
 };
 
 void TestMfBtnItem::recordAtVersion_data()
@@ -339,6 +342,37 @@ void TestMfBtnItem::textGrowth()
     button.growStateTexts(9, 1); // no more states than the table holds
     QCOMPARE(button.mStateTexts.size(), 3);
     QCOMPARE(button.mStateTexts.at(2).size(), 1);
+}
+
+void TestMfBtnItem::valueRanges_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("minimum");
+    QTest::newRow("0") << 0 << 0.0 << 0.0;
+    QTest::newRow("1") << 1 << 32767.0 << -32768.0;
+    QTest::newRow("2") << 2 << 2147483647.0 << -2147483648.0;
+    QTest::newRow("3") << 3 << 65535.0 << 0.0;
+    QTest::newRow("4") << 4 << 4294967295.0 << 0.0;
+    QTest::newRow("5") << 5 << 32767.0 << -32768.0;
+    QTest::newRow("6") << 6 << 2147483647.0 << -2147483648.0;
+    QTest::newRow("7") << 7 << 2147483647.0 << -2147483648.0;
+    QTest::newRow("8") << 8 << 0.0 << 0.0;
+    QTest::newRow("-1") << -1 << 0.0 << 0.0;
+}
+
+// The value range of a data type code; what the caller held before does not
+// leak into a code without a range.
+void TestMfBtnItem::valueRanges()
+{
+    QFETCH(int, type);
+    QFETCH(double, maximum);
+    QFETCH(double, minimum);
+    double max = 7;
+    double min = -7;
+    valueRangeOfType(type, max, min);
+    QCOMPARE(max, maximum);
+    QCOMPARE(min, minimum);
 }
 
 QTEST_GUILESS_MAIN(TestMfBtnItem)

@@ -10,16 +10,21 @@
 #include "support/testitems.h"
 
 #include "app/conversionproject.h"
+#include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/switchitem.h"
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
 #include "project/macrorecord.h"
+#include "project/picturepaths.h"
 #include "project/projectproperties.h"
 #include "screens/zeldrawscene.h"
+#include "shapes/qrectitem.h"
+#include "shapes/qsimpletextitem.h"
 
 #include <QBuffer>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -140,6 +145,14 @@ QPair<qint32, qint32> writtenFunction(const QByteArray &record)
     return qMakePair(function, param);
 }
 
+// A new switch (kind 10) or multifunction button (38).
+StateControl *newStateControl(int kind)
+{
+    if (kind == 10)
+        return new SwitchItem;
+    return new MfBtnItem;
+}
+
 } // namespace
 
 class TestSwitchItem : public QObject
@@ -169,6 +182,10 @@ private slots:
     void cloneCopiesChildrenAndItsBlock();
     void siemensDoubleWordTypes_data();
     void siemensDoubleWordTypes();
+    void monitorOnlySetter_data();
+    void monitorOnlySetter();
+    void defaultLooks_data();
+    void defaultLooks();
 };
 
 void TestSwitchItem::initTestCase()
@@ -697,6 +714,96 @@ void TestSwitchItem::siemensDoubleWordTypes()
     ConversionContext context;
     context.mProjectProperties = &properties;
     QCOMPARE(SwitchItem::wordDataTypeFor(port, device, registerName, type), result);
+}
+
+void TestSwitchItem::monitorOnlySetter_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : {0, 1, 2, 3, 4, 5})
+        QTest::addRow("from kind %d", kind) << kind;
+}
+
+// The kind-4 setter leaves a switch that carries no block and whose one
+// address is its monitor address.
+void TestSwitchItem::monitorOnlySetter()
+{
+    QFETCH(int, kind);
+    ConversionContext context;
+    context.mVersion = 113;
+    SwitchItem item;
+    fill(item, kind);
+    item.setMonitorOnlyKind();
+    QCOMPARE(item.mSwitchKind, 4);
+    QCOMPARE(savedRecord(item).toHex(), switchRecord(4, 113).toHex());
+
+    AddressRecord monitored;
+    monitored.mAddressText = "LW9";
+    item.setDataAddresses({monitored});
+    const QList<AddressRecord> addresses = item.dataAddresses();
+    QCOMPARE(addresses.size(), 1);
+    QCOMPARE(addresses.first().mAddressText, QString("LW9"));
+    QCOMPARE(item.mMonitor.monitorAddress.mAddressText, QString("LW9"));
+    QCOMPARE(item.mBitAddress.mAddressText, QString("LW0")); // the bit block is not written to
+}
+
+void TestSwitchItem::defaultLooks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("switch") << 10 << PicturePaths::SwitchOffPicture << "OFF";
+    QTest::newRow("multifunction button") << 38 << PicturePaths::SwitchOnPicture << "";
+}
+
+// No built-in picture file exists here: the look still has its frame, its
+// picture item and its caption, and nothing is scaled to infinity; the look
+// survives the control's record.
+void TestSwitchItem::defaultLooks()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, picture);
+    QFETCH(QString, caption);
+    ConversionContext context;
+    std::unique_ptr<StateControl> control(newStateControl(kind));
+    if (kind == 10)
+        static_cast<SwitchItem *>(control.get())->buildDefaultLook();
+    else
+        static_cast<MfBtnItem *>(control.get())->buildDefaultLook();
+
+    const QList<QGraphicsItem *> children = control->childItems();
+    QCOMPARE(children.size(), 3);
+    auto *frame = dynamic_cast<QRectItem *>(children.at(0));
+    QVERIFY(frame);
+    QCOMPARE(frame->name(), QString("mFramRect"));
+    QCOMPARE(frame->rect(), QRectF(0, 0, 100, 100));
+    QCOMPARE(frame->backColor(), QColor(192, 192, 192, 0));
+    QCOMPARE(frame->lineType(), 0);
+    QCOMPARE(children.at(1)->type(), int(VectorPictureType));
+    auto *text = dynamic_cast<QSimpleTextItem *>(children.at(2));
+    QVERIFY(text);
+    QCOMPARE(text->name(), QString("mText"));
+    QCOMPARE(text->text(), caption);
+    QCOMPARE(text->rect(), QRectF(0, 0, 100, 100));
+    QVERIFY(!text->frameVisible());
+    QCOMPARE(control->mFramRect, frame);
+    QCOMPARE(control->mBackItem, children.at(1));
+    QCOMPARE(control->mText, children.at(2));
+    QCOMPARE(control->backgroundItem(), children.at(1));
+    QCOMPARE(control->svgPath(), picture);
+    for (QGraphicsItem *child : children)
+        QVERIFY(!child->flags().testFlag(QGraphicsItem::ItemIsSelectable));
+
+    const QTransform scale = children.at(1)->transform();
+    QVERIFY(std::isfinite(scale.m11()) && std::isfinite(scale.m22()));
+    const QRectF shown = control->sceneBoundingRect();
+    QVERIFY(std::isfinite(shown.width()) && std::isfinite(shown.height()));
+
+    std::unique_ptr<StateControl> read(newStateControl(kind));
+    QVERIFY(loadsInStep(*read, savedRecord(*control)));
+    QCOMPARE(read->childItems().size(), 3);
+    QVERIFY(read->mBackItem && read->mBackItem->type() == VectorPictureType);
+    QCOMPARE(read->svgPath(), picture);
+    QCOMPARE(static_cast<QSimpleTextItem *>(read->mText)->text(), caption);
 }
 
 QTEST_MAIN(TestSwitchItem)
