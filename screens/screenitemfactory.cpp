@@ -1,5 +1,6 @@
 #include "screenitemfactory.h"
 
+#include "items/itemkeys.h"
 #include "items/qitemgroup.h"
 
 #include <map>
@@ -95,6 +96,9 @@ bool rowForId(int id, Row *row, EntryReader reader)
 
 bool readsShape(int type, EntryReader reader)
 {
+    // A vector picture on a screen has only its short entry.
+    if (type == VectorPictureType)
+        return false;
     const bool standAlone = type >= FirstStandAloneShape && type <= LastStandAloneShape;
     return !(standAlone && reader == EntryReader::Legacy);
 }
