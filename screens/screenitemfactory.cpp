@@ -1,5 +1,6 @@
 #include "screenitemfactory.h"
 
+#include "items/itemkeys.h"
 #include "items/qitemgroup.h"
 
 #include <map>
@@ -39,6 +40,29 @@ const Row Rows[] = {
     {GroupType, GroupChildClass::PlainGroup, Refresh::CurrentState},
 };
 
+constexpr int FirstStandAloneShape = 65571;
+constexpr int LastStandAloneShape = 65580;
+
+bool leftOut(int id, EntryReader reader)
+{
+    switch (reader) {
+    case EntryReader::Screen:
+        return false;
+    case EntryReader::Legacy:
+        return id == 27 || id == 44;
+    case EntryReader::SingleItem:
+        return id == 27 || id == 44 || id == GroupType;
+    }
+    return false;
+}
+
+// The older reader leaves these kinds as their records hold them.
+bool refreshedByLegacy(GroupChildClass groupClass)
+{
+    return groupClass != GroupChildClass::DropDownList && groupClass != GroupChildClass::MoveTrack
+        && groupClass != GroupChildClass::QrCode;
+}
+
 std::map<GroupChildClass, StoredView> &storedViews()
 {
     static std::map<GroupChildClass, StoredView> views;
@@ -55,15 +79,33 @@ QPair<int, int> storedView(QItemGroup *group, GroupChildClass groupClass)
 
 } // namespace
 
-bool rowForId(int id, Row *row)
+bool rowForId(int id, Row *row, EntryReader reader)
 {
+    if (leftOut(id, reader))
+        return false;
     for (const Row &candidate : Rows) {
         if (candidate.id == id) {
             *row = candidate;
+            if (reader == EntryReader::Legacy && !refreshedByLegacy(row->groupClass))
+                row->refresh = Refresh::None;
             return true;
         }
     }
     return false;
+}
+
+bool readsShape(int type, EntryReader reader)
+{
+    // A vector picture on a screen has only its short entry.
+    if (type == VectorPictureType)
+        return false;
+    const bool standAlone = type >= FirstStandAloneShape && type <= LastStandAloneShape;
+    return !(standAlone && reader == EntryReader::Legacy);
+}
+
+bool readsShortForm(EntryReader reader)
+{
+    return reader == EntryReader::Screen;
 }
 
 void registerStoredView(GroupChildClass groupClass, const StoredView &view)

@@ -31,8 +31,18 @@ struct Row {
     Refresh refresh;
 };
 
-// False when the screen record has no group or control under the id.
-bool rowForId(int id, Row *row);
+// The readers of the screen entry format. The screen reader knows the whole
+// table; the older reader knows neither 27, 44, 13 nor the stand-alone
+// shapes and refreshes neither the drop-down list, the move track nor the QR
+// code; the reader of one item knows neither 27, 44, 13 nor 65559.
+enum class EntryReader { Screen, Legacy, SingleItem };
+
+// False when the reader knows no group or control under the id.
+bool rowForId(int id, Row *row, EntryReader reader = EntryReader::Screen);
+// Whether the reader reads a shape stored under its type id.
+bool readsShape(int type, EntryReader reader);
+// Whether the reader knows the short entry of a vector picture (id 13).
+bool readsShortForm(EntryReader reader);
 
 // The state and language a control keeps in its own members (the switch and
 // the multifunction button), which its currentState() need not answer.

@@ -10,6 +10,8 @@
 
 #include <QGraphicsEllipseItem>
 
+#include <memory>
+
 namespace {
 
 // An address entry holds at least: the address record (four empty texts,
@@ -95,83 +97,122 @@ QPointF lockMarkPosition(QGraphicsItem *item)
     return item->sceneBoundingRect().topLeft();
 }
 
-// Places a read item: flags, z, lock mark.
-void placeItem(ZelDrawScene *scene, QGraphicsItem *item, bool movable, double z)
-{
-    item->setFlag(QGraphicsItem::ItemIsMovable, movable);
-    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    scene->addItem(item, z);
-}
-
 void showLockMark(ZelDrawScene *scene, QGraphicsItem *item, bool movable)
 {
     if (auto *mixin = dynamic_cast<ZelDrawItemBase *>(item))
         mixin->showLockMark(lockMarkPosition(item), scene, !movable);
 }
 
-// Reads the record and z of a group or control. False when the stream
-// failed: the partly read item is then dropped.
-bool readGroupEntry(QDataStream &in, ZelDrawScene *scene, const ScreenItemFactory::Row &row, bool movable)
-{
-    QItemGroup *group = ChildItemRegistry::instance().createGroupClass(row.groupClass);
-    if (!group) {
-        StreamIO::markCorrupt(in);
-        return false;
-    }
-    group->loadData(&in);
+using ScreenItemFactory::EntryReader;
+
+// An item read from its entry, not yet placed.
+struct ReadEntry {
+    std::unique_ptr<QGraphicsItem> item;
+    QItemGroup *group = nullptr; // the item, when it is a group or control
+    ScreenItemFactory::Row row;  // its row, when it is a group or control
     double z = 0;
-    in >> z;
-    if (in.status() != QDataStream::Ok) {
-        delete group;
-        return false;
+};
+
+// Reads the record and z of the item stored under id. Null when the reader
+// knows no such id (the stream is then marked corrupt: records carry no
+// length, so nothing after it can be read) or when the stream failed, in
+// which case the partly read item is dropped.
+ReadEntry readEntryItem(QDataStream &in, int id, EntryReader reader)
+{
+    ReadEntry entry;
+    if (ScreenItemFactory::rowForId(id, &entry.row, reader)) {
+        entry.group = ChildItemRegistry::instance().createGroupClass(entry.row.groupClass);
+        entry.item.reset(entry.group);
+        if (entry.group)
+            entry.group->loadData(&in);
+    } else if (ScreenItemFactory::readsShape(id, reader)) {
+        const ChildItemRegistry::ShapeKind *kind = ChildItemRegistry::instance().shapeKind(id);
+        if (kind && kind->create && kind->read) {
+            entry.item.reset(kind->create());
+            kind->read(&in, entry.item.get());
+        }
     }
-    group->setFlag(QGraphicsItem::ItemIsMovable, movable);
-    group->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    ScreenItemFactory::refreshBeforeAdding(group, row);
-    scene->addItem(group, z);
-    ScreenItemFactory::refreshAfterAdding(group, row);
-    showLockMark(scene, group, movable);
-    return true;
+    if (!entry.item) {
+        StreamIO::markCorrupt(in);
+        return entry;
+    }
+    in >> entry.z;
+    if (in.status() != QDataStream::Ok) {
+        entry.item.reset();
+        entry.group = nullptr;
+    }
+    return entry;
 }
 
-bool readShapeEntry(QDataStream &in, ZelDrawScene *scene, int id, bool movable)
+// Places a read item on the screen: flags, the refresh its row names, z
+// value, lock mark.
+void placeEntry(ZelDrawScene *scene, ReadEntry &entry, bool movable)
 {
-    const ChildItemRegistry::ShapeKind *kind = ChildItemRegistry::instance().shapeKind(id);
-    if (!kind || !kind->create || !kind->read) {
-        // Records carry no length: nothing after an unknown id can be read.
-        StreamIO::markCorrupt(in);
-        return false;
-    }
-    QGraphicsItem *shape = kind->create();
-    kind->read(&in, shape);
-    double z = 0;
-    in >> z;
-    if (in.status() != QDataStream::Ok) {
-        delete shape;
-        return false;
-    }
-    placeItem(scene, shape, movable, z);
-    showLockMark(scene, shape, movable);
-    return true;
+    QGraphicsItem *item = entry.item.release();
+    item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    if (entry.group)
+        ScreenItemFactory::refreshBeforeAdding(entry.group, entry.row);
+    scene->addItem(item, entry.z);
+    if (entry.group)
+        ScreenItemFactory::refreshAfterAdding(entry.group, entry.row);
+    showLockMark(scene, item, movable);
 }
 
-bool readItemEntry(QDataStream &in, ZelDrawScene *scene)
+bool readItemEntry(QDataStream &in, ZelDrawScene *scene, EntryReader reader)
 {
     bool movable = true;
     qint32 id = -1;
     in >> movable >> id;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (id == VectorPictureType) {
+    if (id == VectorPictureType && ScreenItemFactory::readsShortForm(reader)) {
         bool shortForm = true;
         double z = 0;
         in >> shortForm >> z;
         return in.status() == QDataStream::Ok;
     }
-    ScreenItemFactory::Row row;
-    if (ScreenItemFactory::rowForId(id, &row))
-        return readGroupEntry(in, scene, row, movable);
-    return readShapeEntry(in, scene, id, movable);
+    ReadEntry entry = readEntryItem(in, id, reader);
+    if (!entry.item)
+        return false;
+    placeEntry(scene, entry, movable);
+    return true;
+}
+
+// The header, the address entries and the item entries of one screen.
+QDataStream *readScene(QDataStream *stream, ZelDrawScene *scene, EntryReader reader)
+{
+    QDataStream &in = *stream;
+    qint32 backMode = 0, backPattern = 0;
+    in >> scene->mSceneRect >> StreamIO::color(scene->mBackColor) >> StreamIO::color(scene->mFrontColor) >> backMode >> backPattern
+        >> scene->mBackPicture;
+    scene->mBackMode = backMode;
+    scene->mBackPattern = backPattern;
+    const QRectF rect = scene->mSceneRect;
+    scene->setSceneRect(rect.x(), rect.y(), rect.width(), rect.height());
+
+    in >> scene->mHeadFlag1 >> scene->mHeadFlag2 >> scene->mHeadPoint >> scene->mScreenType >> scene->mScreenName
+        >> scene->mScreenNumber >> scene->mListFlag;
+    QList<ScreenAddressEntry> entries;
+    StreamIO::readList(in, entries, MinAddressEntryBytes, readAddressEntry);
+    scene->mAddressEntries.append(entries);
+    qint32 tailValue1 = 0, tailValue2 = 0, tailValue3 = 0;
+    in >> scene->mTailFlag1 >> scene->mTailFlag2 >> tailValue1 >> tailValue2 >> tailValue3;
+    scene->mTailValue1 = tailValue1;
+    scene->mTailValue2 = tailValue2;
+    scene->mTailValue3 = tailValue3;
+    if (in.status() != QDataStream::Ok)
+        return stream;
+
+    qint32 count = 0;
+    if (!StreamIO::readCount(in, count, MinItemEntryBytes))
+        return stream;
+    while (count > 0 && !in.atEnd() && in.status() == QDataStream::Ok) {
+        --count;
+        if (!readItemEntry(in, scene, reader))
+            break;
+    }
+    return stream;
 }
 
 } // namespace
@@ -210,35 +251,21 @@ QDataStream *saveScene(QDataStream *stream, ZelDrawScene *scene)
 
 QDataStream *loadScene(QDataStream *stream, ZelDrawScene *scene)
 {
-    QDataStream &in = *stream;
-    qint32 backMode = 0, backPattern = 0;
-    in >> scene->mSceneRect >> StreamIO::color(scene->mBackColor) >> StreamIO::color(scene->mFrontColor) >> backMode >> backPattern
-        >> scene->mBackPicture;
-    scene->mBackMode = backMode;
-    scene->mBackPattern = backPattern;
-    const QRectF rect = scene->mSceneRect;
-    scene->setSceneRect(rect.x(), rect.y(), rect.width(), rect.height());
+    return readScene(stream, scene, EntryReader::Screen);
+}
 
-    in >> scene->mHeadFlag1 >> scene->mHeadFlag2 >> scene->mHeadPoint >> scene->mScreenType >> scene->mScreenName
-        >> scene->mScreenNumber >> scene->mListFlag;
-    QList<ScreenAddressEntry> entries;
-    StreamIO::readList(in, entries, MinAddressEntryBytes, readAddressEntry);
-    scene->mAddressEntries.append(entries);
-    qint32 tailValue1 = 0, tailValue2 = 0, tailValue3 = 0;
-    in >> scene->mTailFlag1 >> scene->mTailFlag2 >> tailValue1 >> tailValue2 >> tailValue3;
-    scene->mTailValue1 = tailValue1;
-    scene->mTailValue2 = tailValue2;
-    scene->mTailValue3 = tailValue3;
-    if (in.status() != QDataStream::Ok)
-        return stream;
+QDataStream *loadSceneLegacy(QDataStream *stream, ZelDrawScene *scene)
+{
+    return readScene(stream, scene, EntryReader::Legacy);
+}
 
-    qint32 count = 0;
-    if (!StreamIO::readCount(in, count, MinItemEntryBytes))
-        return stream;
-    while (count > 0 && !in.atEnd() && in.status() == QDataStream::Ok) {
-        --count;
-        if (!readItemEntry(in, scene))
-            break;
-    }
-    return stream;
+QGraphicsItem *createItemFromStream(QDataStream *stream, int id)
+{
+    ReadEntry entry = readEntryItem(*stream, id, EntryReader::SingleItem);
+    if (!entry.item)
+        return nullptr;
+    entry.item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    entry.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    entry.item->setZValue(entry.z);
+    return entry.item.release();
 }

@@ -200,6 +200,17 @@ private:
 // marked ReadCorruptData, at an item whose kind cannot be read; the caller
 // checks the stream status afterwards.
 QDataStream *loadScene(QDataStream *stream, ZelDrawScene *scene);
+// Reads a screen record of the older form: no entries with the ids 27, 44
+// or 13 and no stand-alone shapes (each of these marks the stream
+// ReadCorruptData like an unknown id), and no refresh of the drop-down list,
+// the move track or the QR code after reading.
+QDataStream *loadSceneLegacy(QDataStream *stream, ZelDrawScene *scene);
+// Creates and reads the item stored under id (any id of the screen reader
+// but 27, 44, 13 and 65559) with its z value, movable and selectable, added
+// to no scene; the caller owns it. Null for an id it does not know (nothing
+// is read and the stream is marked ReadCorruptData) and for a record the
+// stream could not hold.
+QGraphicsItem *createItemFromStream(QDataStream *stream, int id);
 // Writes the scene as one screen record.
 QDataStream *saveScene(QDataStream *stream, ZelDrawScene *scene);
 

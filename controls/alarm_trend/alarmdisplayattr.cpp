@@ -152,6 +152,22 @@ QStringList AlarmDisplayAttr::fontFamilies() const
     return families;
 }
 
+void AlarmDisplayAttr::blankCaption(QGraphicsItem &control, int language, int number) const
+{
+    if (language < 0 || language >= mColumnTitles.size())
+        return;
+    const AlarmColumnTitles &titles = mColumnTitles.at(language);
+    const QString name = captionName(number);
+    for (QGraphicsItem *child : control.childItems()) {
+        auto *caption = child->type() == TextShapeType ? dynamic_cast<QSimpleTextItem *>(child) : nullptr;
+        if (!caption || child->data(ItemNameKey).toString() != name)
+            continue;
+        caption->setText(QStringLiteral(""));
+        caption->setFontSize(titles.fontSize);
+        caption->setFontFamily(titles.fontFamily);
+    }
+}
+
 void AlarmDisplayAttr::writeBody(RecordWriter &writer, const CaptionRowsLayout &layout) const
 {
     layout.writeRows(writer, 160);

@@ -63,6 +63,11 @@ public:
     void setTitle(int language, int field, const QVector<AlarmTitleField> &fields, const QString &text);
     QStringList fontFamilies() const;
 
+    // Empties the caption child "Text<number>" of control and gives it the
+    // caption font of language; a language without titles changes nothing.
+    // The current language stays.
+    void blankCaption(QGraphicsItem &control, int language, int number) const;
+
     // The body both download records share, from the rows below the caption
     // row to the three titles of the first language (offsets 160 to 245).
     void writeBody(RecordWriter &writer, const CaptionRowsLayout &layout) const;

@@ -79,3 +79,8 @@ QString AlarmItem::displayName()
     return gEnglishUi ? tr("Alarm display") : tr("报警显示器");
 }
 
+void AlarmItem::blankFirstCaption(int language)
+{
+    mAttr.blankCaption(*this, language, 0);
+}
+

@@ -20,6 +20,10 @@ public:
     void loadData(QDataStream *stream) override;
     QString displayName() override;
 
+    // Empties the first caption ("Text0") and gives it the caption font of
+    // language, without showing that language.
+    void blankFirstCaption(int language);
+
 protected:
     const QVector<AlarmTitleField> &titleFields() const override;
 };

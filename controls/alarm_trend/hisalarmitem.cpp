@@ -67,3 +67,8 @@ QString HisAlarmItem::displayName()
     return gEnglishUi ? tr("History alarm display") : tr("历史报警显示器");
 }
 
+void HisAlarmItem::blankCaption(int language)
+{
+    mAttr.blankCaption(*this, language, mAttr.mFlagB ? 1 : 0);
+}
+

@@ -24,6 +24,10 @@ public:
     void setDataAddresses(const QList<AddressRecord> &addresses) override;
     QString displayName() override;
 
+    // Empties the caption "Text1" when mFlagB is set ("Text0" otherwise) and
+    // gives it the caption font of language, without showing that language.
+    void blankCaption(int language);
+
 protected:
     const QVector<AlarmTitleField> &titleFields() const override;
 };

@@ -2,6 +2,8 @@
 
 #include "project/streamio.h"
 
+#include <QMessageBox>
+
 bool operator==(const TrendChannel &a, const TrendChannel &b)
 {
     return a.color == b.color && a.lineWidth == b.lineWidth && a.maxValue == b.maxValue && a.minValue == b.minValue;
@@ -106,4 +108,16 @@ void TrendScaleAttr::read(QDataStream &in, Form form)
     if (form == FormWithAddress)
         in >> yExtraValue >> yAddress;
     in >> yMin >> yMax >> yIntegerDigits >> yDecimals;
+}
+
+void showWarningBox(const QString &text, QWidget *parent)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QStringLiteral("MorvaneStudio"));
+    box.setText(text);
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setStandardButtons(QMessageBox::NoButton);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class QWidget;
+
 // The value records the curve controls share.
 
 // One curve. Stream form: colour, line width, maximum, minimum.
@@ -94,5 +96,9 @@ struct TrendScaleAttr {
     void write(QDataStream &stream, Form form) const;
     void read(QDataStream &stream, Form form);
 };
+
+// A modal warning box titled "MorvaneStudio" with the text and one button
+// "确定"; returns when it is closed.
+void showWarningBox(const QString &text, QWidget *parent);
 
 #endif // TRENDRECORDS_H

@@ -54,14 +54,29 @@ HandBytes &titlesBytes(HandBytes &bytes, int i)
         .text("time" + n);
 }
 
-void fillAttr(AlarmDisplayAttr &attr, int languages)
+// The four flags of the shared record, in record order.
+struct AlarmFlags {
+    bool flagA;
+    bool dateColumn;
+    bool flagB;
+    bool timeColumn;
+};
+
+// No two neighbours are equal; in the second set the two column flags
+// differ, so that between both sets every two flags differ somewhere and a
+// reader or writer that swaps any two of them fails.
+const AlarmFlags NeighboursDiffer = {false, true, false, true};
+const AlarmFlags ColumnsDiffer = {true, true, false, false};
+const AlarmFlags FlagSets[] = {NeighboursDiffer, ColumnsDiffer};
+
+void fillAttr(AlarmDisplayAttr &attr, int languages, const AlarmFlags &flags = NeighboursDiffer)
 {
     for (int i = 0; i < languages; ++i)
         attr.mColumnTitles << titlesOf(i);
-    attr.mFlagA = true;
-    attr.mDateColumn = true;
-    attr.mFlagB = false;
-    attr.mTimeColumn = true;
+    attr.mFlagA = flags.flagA;
+    attr.mDateColumn = flags.dateColumn;
+    attr.mFlagB = flags.flagB;
+    attr.mTimeColumn = flags.timeColumn;
     attr.mColor1 = QColor(1, 2, 3);
     attr.mNumber = 7;
     attr.mRowCount = 5;
@@ -76,31 +91,32 @@ void fillAttr(AlarmDisplayAttr &attr, int languages)
 }
 
 // Titles to flags to colours, the part both displays store alike.
-HandBytes &sharedBytes(HandBytes &bytes, int languages)
+HandBytes &sharedBytes(HandBytes &bytes, int languages, const AlarmFlags &flags = NeighboursDiffer)
 {
     bytes.i32(languages);
     for (int i = 0; i < languages; ++i)
         titlesBytes(bytes, i);
-    bytes.flag(true).flag(true).flag(false).flag(true);
+    bytes.flag(flags.flagA).flag(flags.dateColumn).flag(flags.flagB).flag(flags.timeColumn);
     bytes.rgbColor(1, 2, 3);
     bytes.i32(7).i32(5);
     bytes.text("txt");
     return bytes.rgbColor(4, 5, 6).rgbColor(7, 8, 9).rgbColor(10, 11, 12).rgbColor(13, 14, 15);
 }
 
-QByteArray alarmRecord(int version, int languages, HandBytes base = newControlBase(), int language = 1)
+QByteArray alarmRecord(int version, int languages, HandBytes base = newControlBase(), int language = 1,
+                       const AlarmFlags &flags = NeighboursDiffer)
 {
     HandBytes bytes = base;
-    sharedBytes(bytes, languages).texts({"a", "b"});
+    sharedBytes(bytes, languages, flags).texts({"a", "b"});
     if (version > 111)
         bytes.i32(language).i32(3);
     return bytes.bytes();
 }
 
-QByteArray hisAlarmRecord(int languages, HandBytes base = newControlBase())
+QByteArray hisAlarmRecord(int languages, HandBytes base = newControlBase(), const AlarmFlags &flags = NeighboursDiffer)
 {
     HandBytes bytes = base;
-    return sharedBytes(bytes, languages).bytes();
+    return sharedBytes(bytes, languages, flags).bytes();
 }
 
 void fillBar(AlarmBar &bar)
@@ -179,6 +195,26 @@ bool loadControlOnScreen(Control &control, const QByteArray &record)
     return true;
 }
 
+void compareFlags(const AlarmDisplayAttr &attr, const AlarmFlags &flags)
+{
+    QCOMPARE(attr.mFlagA, flags.flagA);
+    QCOMPARE(attr.mDateColumn, flags.dateColumn);
+    QCOMPARE(attr.mFlagB, flags.flagB);
+    QCOMPARE(attr.mTimeColumn, flags.timeColumn);
+}
+
+// A display filled by fillAttr with the flags writes record, and a new one
+// reads it back into read with those flags.
+template <class Display>
+void writesAndReads(const QByteArray &record, const AlarmFlags &flags, Display &read)
+{
+    Display display;
+    fillAttr(display.mAttr, 2, flags);
+    QCOMPARE(savedRecord(display).toHex(), record.toHex());
+    QVERIFY(loadsInStep(read, record));
+    compareFlags(read.mAttr, flags);
+}
+
 QSimpleTextItem *childText(const QGraphicsItem &control, const QString &name)
 {
     for (QGraphicsItem *child : control.childItems()) {
@@ -249,6 +285,8 @@ private slots:
     void damagedCountsMarkCorrupt();
     void captions_data();
     void captions();
+    void blankCaption_data();
+    void blankCaption();
     void textTables();
     void setTableText();
     void alarmCaptionsInGroup_data();
@@ -270,28 +308,29 @@ void TestAlarmDisplays::initTestCase()
 void TestAlarmDisplays::alarmRecordAtVersion_data()
 {
     QTest::addColumn<int>("version");
-    QTest::newRow("111") << 111;
-    QTest::newRow("112") << 112;
+    QTest::addColumn<int>("flagSet");
+    QTest::newRow("111") << 111 << 0;
+    QTest::newRow("112") << 112 << 0;
+    QTest::newRow("112, column flags differ") << 112 << 1;
 }
 
 void TestAlarmDisplays::alarmRecordAtVersion()
 {
     QFETCH(int, version);
+    QFETCH(int, flagSet);
+    const AlarmFlags flags = FlagSets[flagSet];
+    const QByteArray record = alarmRecord(version, 2, newControlBase(), 1, flags);
     ConversionContext context;
     context.mVersion = version;
-    AlarmItem alarm;
-    fillAttr(alarm.mAttr, 2);
-    QCOMPARE(savedRecord(alarm).toHex(), alarmRecord(version, 2).toHex());
-
     AlarmItem read;
-    QVERIFY(loadsInStep(read, alarmRecord(version, 2)));
+    writesAndReads(record, flags, read);
     QCOMPARE(read.mAttr.mColumnTitles, QVector<AlarmColumnTitles>({titlesOf(0), titlesOf(1)}));
     QCOMPARE(read.mAttr.mTextList, QStringList({"a", "b"}));
     QCOMPARE(read.mAttr.mCurrentLanguage, version > 111 ? 1 : 0);
     QCOMPARE(read.mAttr.mOption, version > 111 ? 3 : 1);
     read.mAttr.mCurrentLanguage = 1;
     read.mAttr.mOption = 3;
-    QCOMPARE(savedRecord(read).toHex(), alarmRecord(version, 2).toHex());
+    QCOMPARE(savedRecord(read).toHex(), record.toHex());
 }
 
 void TestAlarmDisplays::oldAlarmTitles_data()
@@ -348,9 +387,10 @@ void TestAlarmDisplays::hisAlarmRecordKeepsStep()
 {
     ConversionContext context;
     context.mVersion = 112;
-    HisAlarmItem history;
-    fillAttr(history.mAttr, 2);
-    QCOMPARE(savedRecord(history).toHex(), hisAlarmRecord(2).toHex());
+    for (const AlarmFlags &flags : FlagSets) {
+        HisAlarmItem read;
+        writesAndReads(hisAlarmRecord(2, newControlBase(), flags), flags, read);
+    }
 
     QItemGroup group;
     QVERIFY(readInStep(group, groupOf({{20, hisAlarmRecord(2)}, {19, barBytes({"next"})}}),
@@ -359,6 +399,7 @@ void TestAlarmDisplays::hisAlarmRecordKeepsStep()
     auto *read = dynamic_cast<HisAlarmItem *>(group.childItems().at(0));
     auto *bar = dynamic_cast<AlarmBar *>(group.childItems().at(1));
     QVERIFY(read && bar);
+    compareFlags(read->mAttr, NeighboursDiffer);
     QCOMPARE(read->mAttr.mColumnTitles, QVector<AlarmColumnTitles>({titlesOf(0), titlesOf(1)}));
     QCOMPARE(read->mAttr.mColor5, QColor(13, 14, 15));
     QCOMPARE(read->currentLanguage(), 0);
@@ -464,6 +505,61 @@ void TestAlarmDisplays::captions()
                 QCOMPARE(text->fontSize(), 11);
                 QCOMPARE(text->fontFamily(), QString("Font1"));
             }
+        }
+    }
+}
+
+void TestAlarmDisplays::blankCaption_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("flagB");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions"); // of Text0, Text1, Text2
+    const QStringList first = {"", "old", "old"};
+    const QStringList second = {"old", "", "old"};
+    const QStringList none = {"old", "old", "old"};
+    QTest::newRow("alarm display") << 18 << false << 1 << first;
+    QTest::newRow("alarm display, flag B set") << 18 << true << 1 << first;
+    QTest::newRow("alarm display, language without titles") << 18 << false << 2 << none;
+    QTest::newRow("alarm display, negative language") << 18 << false << -1 << none;
+    QTest::newRow("history, flag B clear") << 20 << false << 1 << first;
+    QTest::newRow("history, flag B set") << 20 << true << 1 << second;
+    QTest::newRow("history, language without titles") << 20 << true << 2 << none;
+    QTest::newRow("history, negative language") << 20 << false << -1 << none;
+}
+
+// One caption emptied in the caption font of the language; the shown
+// language stays.
+void TestAlarmDisplays::blankCaption()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, flagB);
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    AlarmItem alarm;
+    HisAlarmItem history;
+    AlarmDisplayBase &control = kind == 18 ? static_cast<AlarmDisplayBase &>(alarm) : history;
+    control.mAttr.mColumnTitles = {titlesOf(0), titlesOf(1)};
+    control.mAttr.mTimeColumn = true;
+    control.mAttr.mDateColumn = true;
+    control.mAttr.mFlagB = flagB;
+    for (const QString &name : {"Text0", "Text1", "Text2"})
+        addText(control, name)->setFontSize(30);
+    if (kind == 18)
+        alarm.blankFirstCaption(language);
+    else
+        history.blankCaption(language);
+
+    QCOMPARE(control.currentLanguage(), 0);
+    for (int i = 0; i < 3; ++i) {
+        const QSimpleTextItem *text = childText(control, QStringLiteral("Text%1").arg(i));
+        QCOMPARE(text->text(), captions.at(i));
+        if (captions.at(i) == "") {
+            QVERIFY(!text->text().isNull());
+            QCOMPARE(text->fontSize(), 11);
+            QCOMPARE(text->fontFamily(), QString("Font1"));
+        } else {
+            QCOMPARE(text->fontSize(), 30);
         }
     }
 }

@@ -70,16 +70,28 @@ HistoryDataTitles titles(const QString &date, const QString &time, int size)
     return entry;
 }
 
-void fill(QHistoryDataShowAttr &display)
+// The time and date column flags and mFlagA, in record order. Between both
+// sets every two of them differ somewhere, so a reader or writer that swaps
+// any two fails.
+struct ColumnFlags {
+    bool timeColumn;
+    bool dateColumn;
+    bool flagA;
+};
+const ColumnFlags TimeShown = {true, false, true};
+const ColumnFlags DateShown = {false, true, true};
+
+void fill(QHistoryDataShowAttr &display, const ColumnFlags &flags = TimeShown)
 {
     display.mColor1 = QColor(1, 1, 1);
     display.mNumber1 = 7;
     display.mRowCount = 5;
     display.mColor4 = QColor(0, 0, 255);
-    display.mTimeColumn = true;
+    display.mTimeColumn = flags.timeColumn;
+    display.mDateColumn = flags.dateColumn;
     display.mColor5 = QColor(2, 2, 2);
     display.mColor6 = QColor(3, 3, 3);
-    display.mFlagA = true;
+    display.mFlagA = flags.flagA;
     display.mText = "x";
     display.mChannelShown = {true, false, true};
     display.mFlagB = true;
@@ -91,12 +103,14 @@ void fill(QHistoryDataShowAttr &display)
 }
 
 // The record of fill() after a control part of its own.
-QByteArray historyRecord(int version, const QByteArray &controlPart = newControlBase())
+QByteArray historyRecord(int version, const QByteArray &controlPart = newControlBase(),
+                         const ColumnFlags &flags = TimeShown)
 {
     HandBytes bytes;
     bytes.raw(controlPart);
-    bytes.rgbColor(1, 1, 1).invalidColor().i16(7).i16(5).rgbColor(0, 0, 255).flag(true).flag(false);
-    bytes.rgbColor(2, 2, 2).rgbColor(3, 3, 3).flag(true).text("x");
+    bytes.rgbColor(1, 1, 1).invalidColor().i16(7).i16(5).rgbColor(0, 0, 255);
+    bytes.flag(flags.timeColumn).flag(flags.dateColumn);
+    bytes.rgbColor(2, 2, 2).rgbColor(3, 3, 3).flag(flags.flagA).text("x");
     bytes.i32(3).flag(true).flag(false).flag(true);
     if (version > 105)
         bytes.flag(true).flag(false).rgbColor(4, 4, 4);
@@ -214,25 +228,33 @@ void TestHistoryData::initTestCase()
 void TestHistoryData::recordAtVersion_data()
 {
     QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("dateShown");
     for (int version : {105, 106, 111, 112})
-        QTest::newRow(qPrintable(QString::number(version))) << version;
+        QTest::newRow(qPrintable(QString::number(version))) << version << false;
+    QTest::newRow("112, date shown") << 112 << true;
 }
 
 void TestHistoryData::recordAtVersion()
 {
     QFETCH(int, version);
+    QFETCH(bool, dateShown);
+    const ColumnFlags flags = dateShown ? DateShown : TimeShown;
+    const QByteArray record = historyRecord(version, newControlBase(), flags);
     Project project(version, 6, 0);
     QHistoryDataShowAttr display;
-    fill(display);
-    QCOMPARE(savedRecord(display).toHex(), historyRecord(version).toHex());
+    fill(display, flags);
+    QCOMPARE(savedRecord(display).toHex(), record.toHex());
 
     QHistoryDataShowAttr read;
-    QVERIFY(loadsInStep(read, historyRecord(version)));
+    QVERIFY(loadsInStep(read, record));
+    QCOMPARE(read.mTimeColumn, flags.timeColumn);
+    QCOMPARE(read.mDateColumn, flags.dateColumn);
+    QCOMPARE(read.mFlagA, flags.flagA);
     QCOMPARE(read.mChannelShown, QVector<bool>({true, false, true}));
     QCOMPARE(read.mColor3.isValid(), version > 105);
     QCOMPARE(read.mCurrentLanguage, version > 111 ? 1 : 0);
     QCOMPARE(read.mColumnTitles.size(), version > 111 ? 2 : 0);
-    QCOMPARE(savedRecord(read).toHex(), historyRecord(version).toHex());
+    QCOMPARE(savedRecord(read).toHex(), record.toHex());
     if (version > 111) {
         QCOMPARE(read.mColumnTitles.at(1).timeTitle, QString("T"));
         QCOMPARE(read.mColumnTitles.at(1).fontFamily, QString(""));

@@ -1,14 +1,18 @@
 // The curve records and the trend chart: each stream form against bytes
 // written out by hand, the chart's record at both sides of the target
-// version, and its channel limit over the two saves of a conversion.
+// version, its channel limit over the two saves of a conversion, and the
+// warning box of the curve controls.
 
 #include "support/handbytes.h"
+#include "support/modalanswerer.h"
 #include "support/recordtesting.h"
 
 #include "controls/alarm_trend/qtrendattr.h"
 #include "controls/alarm_trend/trendrecords.h"
 #include "project/conversioncontext.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +101,7 @@ private slots:
     void missingChannelsAreWrittenAsDefaults();
     void hugeCountMarksCorrupt();
     void addressList();
+    void warningBox();
 };
 
 void TestTrendChart::channels()
@@ -240,5 +245,45 @@ void TestTrendChart::addressList()
     QCOMPARE(chart.mReadAddress.mAddressText, QString("LW0"));
 }
 
-QTEST_GUILESS_MAIN(TestTrendChart)
+// A modal warning box with the one button "确定", answered by pressing it.
+void TestTrendChart::warningBox()
+{
+    QWidget parent;
+    ModalAnswerer answerer;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowFlags flags;
+    QStringList buttons;
+    QList<QMessageBox::ButtonRole> roles;
+    QMessageBox::StandardButtons standardButtons;
+    QWidget *boxParent = nullptr;
+    answerer.runOnDialog([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        icon = box->icon();
+        flags = box->windowFlags();
+        standardButtons = box->standardButtons();
+        boxParent = box->parentWidget();
+        for (QAbstractButton *button : box->buttons()) {
+            buttons << button->text();
+            roles << box->buttonRole(button);
+        }
+        if (!box->buttons().isEmpty())
+            box->buttons().first()->click();
+    });
+    showWarningBox(QStringLiteral("通道数超出范围"), &parent);
+
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("MorvaneStudio"));
+    QCOMPARE(answerer.boxes().first().text, QStringLiteral("通道数超出范围"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Dialog));
+    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(buttons, QStringList(QStringLiteral("确定")));
+    QCOMPARE(roles, QList<QMessageBox::ButtonRole>({QMessageBox::AcceptRole}));
+    QCOMPARE(standardButtons, QMessageBox::StandardButtons(QMessageBox::NoButton));
+    QCOMPARE(boxParent, &parent);
+}
+
+QTEST_MAIN(TestTrendChart)
 #include "tst_trendchart.moc"

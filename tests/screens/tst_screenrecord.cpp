@@ -11,6 +11,10 @@
 #include "shapes/qsimpletextitem.h"
 #include "support/fixturebuilder.h"
 #include "controls/alarm_trend/xytrend.h"
+#include "controls/input_display/dropdownlistitem.h"
+#include "controls/input_display/movetrackitem.h"
+#include "controls/input_display/qrcodeitem.h"
+#include "shapes/qrectbasicitem.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>
@@ -25,6 +29,38 @@ public:
     StoredStateControl() : TestControl(10) {}
     int mStoredState = 3;
     int mStoredLanguage = 2;
+};
+
+// A control that records the state selected for it besides its refresh.
+class SelectingControl : public TestControl
+{
+public:
+    SelectingControl() : TestControl(52) {}
+    void selectState(int state, int language) override { mSelected = {state, language}; }
+    QPair<int, int> mSelected = {-100, -100};
+};
+
+// Stands in for the drop-down list, the move track and the QR code while it
+// lives, so their refreshes can be seen.
+class SelectingControls
+{
+public:
+    SelectingControls()
+    {
+        for (GroupChildClass groupClass : Classes)
+            ChildItemRegistry::instance().registerGroupClass<SelectingControl>(groupClass);
+    }
+    ~SelectingControls()
+    {
+        ChildItemRegistry &registry = ChildItemRegistry::instance();
+        registry.registerGroupClass<DropDownListItem>(GroupChildClass::DropDownList);
+        registry.registerGroupClass<moveTrackItem>(GroupChildClass::MoveTrack);
+        registry.registerGroupClass<QRcodeItem>(GroupChildClass::QrCode);
+    }
+
+private:
+    static constexpr GroupChildClass Classes[] = {GroupChildClass::DropDownList, GroupChildClass::MoveTrack,
+                                                  GroupChildClass::QrCode};
 };
 
 // The header of a screen 800 x 480 named "主画面", number "1", with the
@@ -71,6 +107,31 @@ QDataStream::Status load(const QByteArray &bytes, ZelDrawScene &scene, bool *atE
     return stream.status();
 }
 
+QDataStream::Status loadLegacy(const QByteArray &bytes, ZelDrawScene &scene)
+{
+    ProjectStream stream(bytes);
+    loadSceneLegacy(&stream, &scene);
+    return stream.status();
+}
+
+// The item createItemFromStream makes of bytes, with the stream's status and
+// the bytes it read.
+struct SingleItem {
+    std::unique_ptr<QGraphicsItem> item;
+    QDataStream::Status status;
+    qint64 bytesRead;
+};
+
+SingleItem readSingleItem(const QByteArray &bytes, int id)
+{
+    ProjectStream stream(bytes);
+    SingleItem read;
+    read.item.reset(createItemFromStream(&stream, id));
+    read.status = stream.status();
+    read.bytesRead = stream.device()->pos();
+    return read;
+}
+
 // A picture whose PNG our writer reproduces byte for byte (opaque, RGB).
 QImage opaquePicture()
 {
@@ -85,7 +146,7 @@ class TestScreenRecord : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void emptyScreen();
     void addressEntriesInStreamOrder();
     void oneItemOfEachShape();
@@ -104,9 +165,18 @@ private slots:
     void dataDisplayTakesItsCaption();
     void plainGroupWriteReadWrite();
     void sampleScreenWriteReadWrite();
+    void legacyReaderReadsTheSameScreen();
+    void legacyReaderRefreshes_data();
+    void legacyReaderRefreshes();
+    void singleItem_data();
+    void singleItem();
+    void singleItemUnknownIds_data();
+    void singleItemUnknownIds();
+    void singleItemShortRecord();
 };
 
-void TestScreenRecord::initTestCase()
+// Before every test: the fixture builder registers the product's classes.
+void TestScreenRecord::init()
 {
     registerChildItemKinds();
     ChildItemRegistry &registry = ChildItemRegistry::instance();
@@ -291,17 +361,26 @@ void TestScreenRecord::itemOnTopWhenZIsMinusOne()
 void TestScreenRecord::unreadableIds_data()
 {
     QTest::addColumn<int>("id");
-    QTest::newRow("keyboard 23") << 23;
-    QTest::newRow("spin button of groups 33") << 33;
-    QTest::newRow("data display of groups 43") << 43;
-    QTest::newRow("X-Y curve, its class taken out") << 40;
-    QTest::newRow("no shape 65557") << 65557;
-    QTest::newRow("negative") << -1;
+    QTest::addColumn<bool>("legacy"); // read by the older reader
+    QTest::newRow("keyboard 23") << 23 << false;
+    QTest::newRow("spin button of groups 33") << 33 << false;
+    QTest::newRow("data display of groups 43") << 43 << false;
+    QTest::newRow("X-Y curve, its class taken out") << 40 << false;
+    QTest::newRow("no shape 65557") << 65557 << false;
+    QTest::newRow("negative") << -1 << false;
+    // The older reader knows none of these.
+    QTest::newRow("older: history data display 27") << 27 << true;
+    QTest::newRow("older: spin button 44") << 44 << true;
+    QTest::newRow("older: short vector picture 13") << 13 << true;
+    QTest::newRow("older: stand-alone rectangle 65571") << 65571 << true;
+    QTest::newRow("older: stand-alone arc 65580") << 65580 << true;
+    QTest::newRow("older: keyboard 23") << 23 << true;
 }
 
 void TestScreenRecord::unreadableIds()
 {
     QFETCH(int, id);
+    QFETCH(bool, legacy);
     // Every row of the screen table has its class; one is taken out for a
     // while to show a row without one.
     ChildItemRegistry &registry = ChildItemRegistry::instance();
@@ -314,7 +393,7 @@ void TestScreenRecord::unreadableIds()
     bytes.flag(true).i32(id).raw(controlRecord(0)).f64(0);
     bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("after"), 2)).f64(2);
     ZelDrawScene scene;
-    QCOMPARE(load(bytes, scene), QDataStream::ReadCorruptData);
+    QCOMPARE(legacy ? loadLegacy(bytes, scene) : load(bytes, scene), QDataStream::ReadCorruptData);
     const QList<QGraphicsItem *> items = scene.topLevelItems();
     QCOMPARE(items.size(), 1);
     QCOMPARE(static_cast<QRectItem *>(items.first())->name(), QStringLiteral("before"));
@@ -469,6 +548,172 @@ void TestScreenRecord::sampleScreenWriteReadWrite()
     QCOMPARE(copy.topLevelItems().size(), 3);
     QCOMPARE(copy.mScreenName, QStringLiteral("画面1"));
     QCOMPARE(FixtureBuilder::screenRecord(copy).toHex(), first.toHex());
+}
+
+// Header, address entries, shapes, lock marks and groups as the screen
+// reader reads them.
+void TestScreenRecord::legacyReaderReadsTheSameScreen()
+{
+    HandBytes bytes;
+    rectF(bytes, 0, 0, 320, 240);
+    bytes.rgbColor(1, 2, 3).rgbColor(4, 5, 6).i32(2).i32(9).text(QStringLiteral("/Picture/a.png"));
+    bytes.flag(false).flag(true).i32(-3).i32(4).i8(2).text(QStringLiteral("报警")).text(QStringLiteral("7"));
+    bytes.flag(true).i32(1);
+    bytes.defaultAddress().flag(true).i32(31).i32(32).i32(33).text(QStringLiteral("二")).text(QStringLiteral("一")).i16(-5);
+    bytes.flag(true).flag(false).i32(21).i32(22).i32(23);
+    bytes.i32(3);
+    bytes.flag(false).i32(65551).raw(rectRecord(5, 6, 50, 20, QStringLiteral("locked"), 1)).f64(3);
+    bytes.flag(true).i32(100).i32(0).i32(199).text(QStringLiteral("组合")).i32(21).f64(2);
+    bytes.flag(true).i32(12).raw(controlRecord(77)).f64(1);
+
+    ZelDrawScene legacy;
+    QCOMPARE(loadLegacy(bytes, legacy), QDataStream::Ok);
+    ZelDrawScene current;
+    QCOMPARE(load(bytes, current), QDataStream::Ok);
+    QCOMPARE(legacy.mScreenName, QStringLiteral("报警"));
+    QCOMPARE(legacy.sceneRect(), QRectF(0, 0, 320, 240));
+    QCOMPARE(legacy.mAddressEntries.size(), 1);
+    QCOMPARE(legacy.mAddressEntries.first().entryShort, qint16(-5));
+    QCOMPARE(legacy.mTailValue3, 23);
+    const QList<QGraphicsItem *> items = legacy.topLevelItems();
+    QCOMPARE(items.size(), 3);
+    auto *locked = dynamic_cast<QRectItem *>(items.at(0));
+    QVERIFY(locked && locked->mLockMark);
+    QCOMPARE(locked->mLockMark->pos(), locked->sceneBoundingRect().topLeft());
+    QCOMPARE(dynamic_cast<QItemGroup *>(items.at(1))->mItemId, 21);
+    // The data display still takes its caption and is refreshed.
+    QCOMPARE(dynamic_cast<TestControl *>(items.at(2))->mRefreshed, qMakePair(5, 0));
+    QCOMPARE(saved(legacy).toHex(), bytes.bytes().toHex());
+    QCOMPARE(saved(current).toHex(), bytes.bytes().toHex());
+}
+
+void TestScreenRecord::legacyReaderRefreshes_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<int>("refreshed"); // state and language of refreshView, -100 when not run
+    QTest::addColumn<int>("selected");  // state and language of selectState, -100 when not run
+    QTest::newRow("drop-down list") << 39 << false << 0 << -100;
+    QTest::newRow("drop-down list, older reader") << 39 << true << -100 << -100;
+    QTest::newRow("move track") << 50 << false << 0 << -100;
+    QTest::newRow("move track, older reader") << 50 << true << -100 << -100;
+    QTest::newRow("QR code") << 52 << false << -100 << 0;
+    QTest::newRow("QR code, older reader") << 52 << true << -100 << -100;
+}
+
+void TestScreenRecord::legacyReaderRefreshes()
+{
+    QFETCH(int, id);
+    QFETCH(bool, legacy);
+    QFETCH(int, refreshed);
+    QFETCH(int, selected);
+    SelectingControls standIns;
+    HandBytes bytes = screenHeader();
+    bytes.i32(2).flag(true).i32(id).raw(controlRecord(77)).f64(1);
+    bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("next"), 3)).f64(2);
+    ZelDrawScene scene;
+    QCOMPARE(legacy ? loadLegacy(bytes, scene) : load(bytes, scene), QDataStream::Ok);
+    QCOMPARE(scene.topLevelItems().size(), 2);
+    auto *control = dynamic_cast<SelectingControl *>(scene.topLevelItems().at(1));
+    QVERIFY(control);
+    QCOMPARE(control->mOwnValue, 77);
+    QCOMPARE(control->mRefreshed, qMakePair(refreshed, refreshed));
+    QCOMPARE(control->mSelected, qMakePair(selected, selected));
+}
+
+void TestScreenRecord::singleItem_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("kind"); // of a group or control
+    QTest::newRow("rectangle") << 65551 << rectRecord(5, 6, 50, 20, QStringLiteral("框"), 4) << 65551 << 0;
+    QTest::newRow("data display 12, not refreshed") << 12 << controlRecord(77).bytes() << int(GroupType) << 12;
+    QTest::newRow("QR code, not refreshed")
+        << 52 << controlRecord(77).bytes() << int(GroupType) << 52;
+    QTest::newRow("plain group 100")
+        << 100 << HandBytes().i32(0).i32(199).text(QStringLiteral("组合")).i32(21).bytes() << int(GroupType) << 100;
+    QByteArray twin;
+    {
+        ProjectStream out(&twin, QIODevice::WriteOnly);
+        QRectBasicItem rect;
+        saveRectBasicItem(&out, &rect);
+    }
+    QTest::newRow("stand-alone rectangle") << 65571 << twin << 65571 << 0;
+}
+
+// One item read with its z value, movable and selectable, in no scene and
+// not refreshed.
+void TestScreenRecord::singleItem()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, record);
+    QFETCH(int, type);
+    QFETCH(int, kind);
+    SelectingControls standIns;
+    const QByteArray bytes = HandBytes().raw(record).f64(-7.5).i32(0x5a5a5a5a);
+    const SingleItem read = readSingleItem(bytes, id);
+    QCOMPARE(read.status, QDataStream::Ok);
+    QVERIFY(read.item);
+    QCOMPARE(read.bytesRead, qint64(bytes.size() - 4));
+    QCOMPARE(read.item->type(), type);
+    QCOMPARE(read.item->zValue(), -7.5);
+    QVERIFY(read.item->flags() & QGraphicsItem::ItemIsMovable);
+    QVERIFY(read.item->flags() & QGraphicsItem::ItemIsSelectable);
+    QVERIFY(!read.item->scene());
+    if (type == 65551)
+        QCOMPARE(static_cast<QRectItem *>(read.item.get())->name(), QStringLiteral("框"));
+    if (kind == 0)
+        return;
+    auto *group = dynamic_cast<QItemGroup *>(read.item.get());
+    QVERIFY(group);
+    QVERIFY(!group->mLockMark);
+    if (kind == 100) {
+        QCOMPARE(group->mItemId, 21);
+        return;
+    }
+    auto *control = dynamic_cast<TestControl *>(group);
+    QVERIFY(control);
+    QCOMPARE(control->kindId(), kind);
+    QCOMPARE(control->mOwnValue, 77);
+    QCOMPARE(control->mRefreshed, qMakePair(-100, -100));
+    if (auto *selecting = dynamic_cast<SelectingControl *>(control))
+        QCOMPARE(selecting->mSelected, qMakePair(-100, -100));
+    QVERIFY(!control->mText);
+}
+
+void TestScreenRecord::singleItemUnknownIds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("history data display 27") << 27;
+    QTest::newRow("spin button 44") << 44;
+    QTest::newRow("vector picture 13") << 13;
+    QTest::newRow("group type 65559") << int(GroupType);
+    QTest::newRow("keyboard 23") << 23;
+    QTest::newRow("negative") << -1;
+}
+
+void TestScreenRecord::singleItemUnknownIds()
+{
+    QFETCH(int, id);
+    const SingleItem read = readSingleItem(controlRecord(77).f64(1), id);
+    QVERIFY(!read.item);
+    QCOMPARE(read.bytesRead, qint64(0));
+    QCOMPARE(read.status, QDataStream::ReadCorruptData);
+}
+
+// A record the stream cannot hold gives no item.
+void TestScreenRecord::singleItemShortRecord()
+{
+    const QByteArray record = HandBytes().raw(rectRecord(0, 0, 1, 1, QString(), 1)).f64(2);
+    for (int cut : {4, 8}) {
+        const SingleItem read = readSingleItem(record.left(record.size() - cut), 65551);
+        QVERIFY(!read.item);
+        QVERIFY(read.status != QDataStream::Ok);
+    }
+    const SingleItem control = readSingleItem(controlRecord(77).bytes().left(20), 12);
+    QVERIFY(!control.item);
+    QVERIFY(control.status != QDataStream::Ok);
 }
 
 QTEST_MAIN(TestScreenRecord)
