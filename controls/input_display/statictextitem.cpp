@@ -2,6 +2,7 @@
 
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
+#include "project/projectproperties.h"
 #include "project/streamio.h"
 
 #include <QColor>
@@ -99,7 +100,7 @@ void StaticTextItem::convertOldRecord()
 
 void StaticTextItem::setLanguageCount(int count)
 {
-    const int wanted = qMax(0, count);
+    const int wanted = qBound(0, count, ProjectProperties::MaxLanguages);
     if (wanted <= mLanguages.size()) {
         mLanguages.resize(wanted);
         return;
