@@ -4,6 +4,7 @@
 
 #include "commonapi.h"
 
+#include <algorithm>
 #include <cstring>
 
 #define COMMON_EXPORT extern "C" __attribute__((visibility("default")))
@@ -88,18 +89,21 @@ const Register *knownAddress(const DllStrings &strings, const AddrInfo &address,
 
 } // namespace
 
-COMMON_EXPORT bool getConVertNameFromReg(DllStrings strings, AddrInfo address, std::uint8_t *registerCode)
-{
+// The entries throw nothing to their caller: a failure inside answers false.
+COMMON_EXPORT bool getConVertNameFromReg(DllStrings strings, AddrInfo address, std::uint8_t *registerCode) noexcept
+try {
     std::int64_t number = 0;
     const Register *reg = knownAddress(strings, address, &number);
     if (!reg || !registerCode)
         return false;
     *registerCode = reg->code;
     return true;
+} catch (...) {
+    return false;
 }
 
-COMMON_EXPORT bool addrStringToInt(DllStrings strings, AddrInfo address, AddressNumberResult *result)
-{
+COMMON_EXPORT bool addrStringToInt(DllStrings strings, AddrInfo address, AddressNumberResult *result) noexcept
+try {
     std::int64_t number = 0;
     const Register *reg = knownAddress(strings, address, &number);
     if (!reg || !result)
@@ -109,18 +113,23 @@ COMMON_EXPORT bool addrStringToInt(DllStrings strings, AddrInfo address, Address
     result->values[2] = 0;
     result->values[3] = std::int32_t(number);
     return true;
+} catch (...) {
+    return false;
 }
 
 // Appends the count addresses that follow the given one, step apart; the run
-// stops early at the register's last address.
+// stops early at the register's last address, and holds no more addresses
+// than the register has (a step of 0 repeats the address). Nothing is thrown
+// to the caller: when memory runs out, the run ends where it stands.
 COMMON_EXPORT void addrsMutilCopy(DllStrings strings, AddrInfo address, std::vector<AddrInfo> *addresses, int step,
-                                  int count)
-{
+                                  int count) noexcept
+try {
     std::int64_t number = 0;
     const Register *reg = knownAddress(strings, address, &number);
     if (!reg || !addresses)
         return;
-    for (int k = 0; k < count; ++k) {
+    const std::int64_t length = std::min<std::int64_t>(count, reg->last + 1);
+    for (std::int64_t k = 0; k < length; ++k) {
         number += step;
         if (number < 0 || number > reg->last)
             return;
@@ -130,4 +139,5 @@ COMMON_EXPORT void addrsMutilCopy(DllStrings strings, AddrInfo address, std::vec
         std::memcpy(next.addressText, text.data(), text.size());
         addresses->push_back(next);
     }
+} catch (...) {
 }

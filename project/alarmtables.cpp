@@ -60,7 +60,7 @@ QString oversizeWarning(int cellBytes)
 
 bool ProjectCompiler::compileAlarms(sysProp &system)
 {
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     DigitalAlarmSettings &alarms = system.mDigitalAlarms;
     const int count = compiledAlarmCount(alarms);
     const int textsPerAlarm = qMax(0, alarms.mTextsPerAlarm);

@@ -28,8 +28,13 @@ QByteArray toPanelText(const QString &text)
 
 void *entry(const char *name)
 {
+    // Without an application object the program's folder is not known, and
+    // an empty one would name the current folder: then nothing is loaded.
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (folder.isEmpty())
+        return nullptr;
     // Qt adds the platform's prefix and suffix ("libCommon.so", "Common.dll").
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Common")));
+    QLibrary library(QDir(folder).filePath(QStringLiteral("Common")));
     if (!library.load())
         return nullptr;
     return reinterpret_cast<void *>(library.resolve(name));

@@ -12,8 +12,9 @@ class DeviceRecord;
 // each call.
 namespace CommonLibrary {
 
-// The entry of that name, or null when the library or the entry is missing.
-// The library stays loaded once opened.
+// The entry of that name, or null when the library or the entry is missing,
+// or when the program's folder is not known (no application object). The
+// library stays loaded once opened.
 void *entry(const char *name);
 
 template <typename Entry>

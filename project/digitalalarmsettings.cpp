@@ -30,18 +30,17 @@ void DigitalAlarmSettings::readHead(QDataStream &stream)
     StreamIO::readList(stream, mAlarms, DigitalAlarm::MinStreamBytes);
 }
 
-bool DigitalAlarmSettings::upgradeOldVersion()
+void DigitalAlarmSettings::upgradeOldVersion()
 {
     if (DataVersion::source() > 111)
-        return true;
-    if (mCount > mAlarms.size())
-        return false;
-    const int screenCount = qMax(0, mCount);
+        return;
+    // The count is a stored number: alarms beyond the texts held have no
+    // screens to name, so the lists stop with the texts.
+    const int screenCount = qBound(0, mCount, mAlarms.size());
     mValue2 = 0;
     mTextsPerAlarm = 1;
     mSecondScreens = QVector<QString>(screenCount, unusedScreen());
     mFirstScreens = QVector<QString>(screenCount, unusedScreen());
-    return true;
 }
 
 QDataStream &operator<<(QDataStream &stream, const DigitalAlarm &alarm)

@@ -37,10 +37,11 @@ public:
     void readHead(QDataStream &stream);
 
     // Brings settings read from a source older than data version 112 to the
-    // current layout: one text per alarm and no screens. False, with nothing
-    // changed, when the alarm count exceeds the stored alarm texts (a damaged
-    // record: the count is not backed by the file).
-    bool upgradeOldVersion();
+    // current layout: one text per alarm and no screens, one "未使用" per
+    // alarm in each screen list. An alarm count beyond the stored texts is
+    // kept, but the screen lists stop at the texts (the count is not backed
+    // by the file); the alarm compiler compiles no alarm without its text.
+    void upgradeOldVersion();
 
     int mOption = 0; // stored from data version 107 on
     AddressRecord mAddress = SysPropSupport::internalAddress(QStringLiteral("LB"));

@@ -9,6 +9,7 @@
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
 #include "project/panelencoding.h"
+#include "project/qt4compat.h"
 #include "project/recordwriter.h"
 #include "project/sysprop.h"
 
@@ -49,7 +50,7 @@ QVector<quint16> recipeUnits(const QString &text, int dataType)
     quint32 bits = 0;
     if (dataType == 4) {
         bool ok = false;
-        const float value = text.toFloat(&ok);
+        const float value = Qt4::toFloat(text, &ok);
         const float stored = ok ? value : 0.0f;
         std::memcpy(&bits, &stored, sizeof bits);
     } else {
@@ -99,7 +100,7 @@ bool ProjectCompiler::compileRecipes(const sysProp &system)
 {
     if (system.mRecipes.isEmpty())
         return true;
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     RecipeGroup group = system.mRecipes.first();
     QByteArray &bytes = buffer().recipeTable;
     bytes.fill('\0');
@@ -128,7 +129,7 @@ bool ProjectCompiler::compileDataCollection(const sysProp &system)
 {
     if (system.mDataCollection.isEmpty())
         return true;
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     CollectGroup group = system.mDataCollection.first();
     const int channels =
         qBound(0, qMin(group.mValues[0], int(group.mChannels.size())), MaxCollectionChannels);
@@ -156,7 +157,7 @@ bool ProjectCompiler::compileDataCollection(const sysProp &system)
 // At most ten entries; their addresses take category 6.
 void ProjectCompiler::compileAddressTable(const sysProp &system)
 {
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     QByteArray &bytes = buffer().transferTable;
     bytes.fill('\0');
     RecordWriter table(bytes);

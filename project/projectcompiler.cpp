@@ -16,6 +16,19 @@ ProjectCompiler::ProjectCompiler(ConversionContext &context, ProjectProperties &
 {
 }
 
+ProjectCompiler::StepScope::StepScope(ProjectCompiler &compiler)
+    : mContext(compiler.mContext)
+    , mPreviousProperties(compiler.mContext.mProjectProperties)
+    , mCurrent(compiler.mContext)
+{
+    mContext.mProjectProperties = &compiler.mProperties;
+}
+
+ProjectCompiler::StepScope::~StepScope()
+{
+    mContext.mProjectProperties = mPreviousProperties;
+}
+
 void ProjectCompiler::resetCompileCounters()
 {
     mContext.mCompileState.mCompileCounter = 0;
@@ -46,6 +59,7 @@ bool ProjectCompiler::compileProject(sysProp &system, int, int)
 {
     const QString folder = QFileInfo(DownloadFileNames::SysPara).path();
     bool written = QDir().mkpath(folder);
+    buffer().clearSystemTables();
     compileSystemParameters(system);
     resetCompileCounters();
     compileUploadSettings(system);

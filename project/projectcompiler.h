@@ -1,12 +1,13 @@
 #ifndef PROJECTCOMPILER_H
 #define PROJECTCOMPILER_H
 
+#include "project/conversioncontext.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-class ConversionContext;
 class MacroRecord;
 class ProjectProperties;
 class PortRecord;
@@ -16,8 +17,10 @@ struct CompileBuffer;
 
 // Turns the project-wide settings into the fixed-layout download tables the
 // panel loads. The tables are the context's compile buffer; addresses are
-// compiled while the context is the current one, so the device addresses
-// they use are recorded there. The screens are those the context names.
+// compiled while the context is the current one and reads the compiler's
+// properties, so they find their devices in the ports the port tables are
+// made from, and the device addresses they use are recorded there. The
+// screens are those the context names.
 //
 // The conversion carries the compiler but never runs it.
 class ProjectCompiler
@@ -30,8 +33,9 @@ public:
     // language count.
     void resetCompileCounters();
 
-    // The system parameters ("compile/SysPara.dat"). The general fields come
-    // first and clear every table of an earlier compile.
+    // The system parameters ("compile/SysPara.dat"): the general fields. The
+    // tables other steps set stay as they are, so compiling these again after
+    // a whole compile keeps them.
     void compileSystemParameters(sysProp &system);
     void compileUploadSettings(const sysProp &system);
     void compileProtectEntries(const sysProp &system);
@@ -65,8 +69,9 @@ public:
     void compileAddressTable(const sysProp &system);
 
     // Compiles the system download tables in their order, making "compile"
-    // when missing; every step runs. True when every file was written. The
-    // two numbers are not used.
+    // when missing; every step runs. It starts from cleared tables, so no
+    // byte of an earlier compile remains and bytes no step sets are 0. True
+    // when every file was written. The two numbers are not used.
     bool compileProject(sysProp &system, int, int);
 
     // The program's vocabulary of PLC brands, baud rates, and each brand's
@@ -76,6 +81,22 @@ public:
     static QStringList protocolNames(int brandIndex);
 
 private:
+    // For as long as a step runs: the context is the current one and its
+    // project properties are the compiler's.
+    class StepScope
+    {
+    public:
+        explicit StepScope(ProjectCompiler &compiler);
+        ~StepScope();
+        StepScope(const StepScope &) = delete;
+        StepScope &operator=(const StepScope &) = delete;
+
+    private:
+        ConversionContext &mContext;
+        const ProjectProperties *mPreviousProperties;
+        ConversionContext::Scope mCurrent;
+    };
+
     CompileBuffer &buffer();
     int screenIndex(const QString &name) const;
     int macroIndex(const QString &name) const;

@@ -130,6 +130,16 @@ ProjectProperties::ProjectProperties()
     mLanguages.append(gEnglishUi ? QStringLiteral("Chinese") : QStringLiteral("中文"));
 }
 
+int ProjectProperties::languageSlots() const
+{
+    return qBound(0, int(mLanguageCount), MaxLanguages);
+}
+
+int ProjectProperties::namedLanguages() const
+{
+    return qBound(0, mLanguages.size(), MaxLanguages);
+}
+
 QString ProjectProperties::defaultUserPassword(int ordinal)
 {
     static const QStringList passwords = [] {

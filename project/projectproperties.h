@@ -24,8 +24,20 @@ public:
     static constexpr int MaxInitMacros = 64;
     static constexpr int MaxGlobalMacros = 128;
     static constexpr int UserCount = 8;
+    // The most languages the controls keep texts for. The language count and
+    // the name list are stored numbers (the count a short, the names as many
+    // as the file holds), while a project the studio writes has six language
+    // slots and its language table seven names (the slots and Chinese); past
+    // this, per-language tables would grow with a number no project holds.
+    static constexpr int MaxLanguages = 16;
 
     ProjectProperties();
+
+    // The language slots (mLanguageCount) and the named languages (entries of
+    // mLanguages) as the controls size their per-language tables by them:
+    // from 0 to MaxLanguages. The stored values are kept as they are.
+    int languageSlots() const;
+    int namedLanguages() const;
 
     // Password a new project gives its user number ordinal (1 to 8). Read once
     // from the program's settings, so no password is compiled in as such.

@@ -56,4 +56,26 @@ QColor clampedColor(int red, int green, int blue, int alpha)
     return QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), qBound(0, alpha, 255));
 }
 
+float toFloat(const QString &text, bool *ok)
+{
+    bool isNumber = false;
+    const float value = text.toFloat(&isNumber);
+    const bool accepted = isNumber && !std::isinf(value);
+    if (ok)
+        *ok = accepted;
+    return accepted ? value : 0.0f;
+}
+
+TimeFields timeFields(const QTime &time)
+{
+    constexpr int MsecsPerHour = 3600000;
+    constexpr int MsecsPerMinute = 60000;
+    const int msecs = time.msecsSinceStartOfDay();
+    TimeFields fields;
+    fields.hour = msecs / MsecsPerHour;
+    fields.minute = (msecs % MsecsPerHour) / MsecsPerMinute;
+    fields.second = (msecs / 1000) % 60;
+    return fields;
+}
+
 } // namespace Qt4

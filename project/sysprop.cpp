@@ -253,8 +253,8 @@ QDataStream &operator>>(QDataStream &stream, sysProp &record)
         readLanguagesAndAlarmLayout(stream, record);
     if (DataVersion::source() > 112)
         readFlagsAndLastValue(stream, record);
-    if (stream.status() == QDataStream::Ok && !record.mDigitalAlarms.upgradeOldVersion())
-        StreamIO::markCorrupt(stream);
+    if (stream.status() == QDataStream::Ok)
+        record.mDigitalAlarms.upgradeOldVersion();
     return stream;
 }
 

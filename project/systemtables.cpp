@@ -8,6 +8,7 @@
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
 #include "project/projectproperties.h"
+#include "project/qt4compat.h"
 #include "project/recordwriter.h"
 #include "project/sysprop.h"
 
@@ -81,8 +82,7 @@ void writeCompileTime(RecordWriter &writer, const QDateTime &now)
 
 void ProjectCompiler::compileSystemParameters(sysProp &system)
 {
-    const ConversionContext::Scope scope(mContext);
-    buffer().clearSystemTables();
+    const StepScope scope(*this);
     RecordWriter writer(buffer().systemParameters);
     writer.u8(0, 1);
     writer.u8(1, mProperties.mOrientation != 1 ? 1 : 0);
@@ -149,9 +149,10 @@ void ProjectCompiler::compileProtectEntries(const sysProp &system)
         writer.u16(ProtectTableOffset + 54 + 2 * i, quint16(entry.mDate.year()));
         writer.u8(ProtectTableOffset + 3 + i, lowByte(entry.mDate.month()));
         writer.i32(ProtectTableOffset + 76 + 4 * i, entry.mDate.day());
-        writer.u8(ProtectTableOffset + 13 + i, lowByte(entry.mTime.hour()));
-        writer.u8(ProtectTableOffset + 23 + i, lowByte(entry.mTime.minute()));
-        writer.u8(ProtectTableOffset + 33 + i, lowByte(entry.mTime.second()));
+        const Qt4::TimeFields time = Qt4::timeFields(entry.mTime);
+        writer.u8(ProtectTableOffset + 13 + i, lowByte(time.hour));
+        writer.u8(ProtectTableOffset + 23 + i, lowByte(time.minute));
+        writer.u8(ProtectTableOffset + 33 + i, lowByte(time.second));
         writer.u8(ProtectTableOffset + 43 + i, lowByte(screenIndex(entry.mScreenName)));
     }
 }
@@ -172,7 +173,7 @@ bool ProjectCompiler::checkProtectEntries(const sysProp &system)
 // Entries naming no macro are skipped: the compiled ones are packed.
 void ProjectCompiler::compileGlobalMacros()
 {
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     RecordWriter writer(buffer().systemParameters);
     int count = 0;
     const int taken = qMin(int(mProperties.mGlobalMacros.size()), MaxGlobalMacros);
@@ -215,7 +216,7 @@ void ProjectCompiler::compileInitMacros()
 
 void ProjectCompiler::compileAddressGroups(sysProp &system)
 {
-    const ConversionContext::Scope scope(mContext);
+    const StepScope scope(*this);
     AddressGroupSettings &groups = system.mAddressGroups;
     RecordWriter writer(buffer().systemParameters);
     writer.u8(92, groups.mEnabled ? 1 : 0);

@@ -26,7 +26,7 @@ namespace {
 int projectLanguageCount()
 {
     const ConversionContext *context = ConversionContext::current();
-    return context && context->mProjectProperties ? qMax(0, int(context->mProjectProperties->mLanguageCount)) : 0;
+    return context && context->mProjectProperties ? context->mProjectProperties->languageSlots() : 0;
 }
 
 } // namespace

@@ -130,7 +130,7 @@ void QHistoryDataShowAttr::convertOldRecord()
     mCurrentLanguage = 0;
     mOption = 1;
     const ProjectProperties *properties = projectProperties();
-    const int languages = properties ? properties->mLanguages.size() : 0;
+    const int languages = properties ? properties->namedLanguages() : 0;
     const HistoryDataChannels channels = collectedChannels();
     for (int i = 0; i < languages; ++i) {
         mColumnTitles.append(HistoryDataTitles::created());
@@ -204,7 +204,7 @@ void QHistoryDataShowAttr::applyLanguage(int language)
     language = qMax(0, language);
     mCurrentLanguage = language;
     const ProjectProperties *properties = projectProperties();
-    synchroniseLanguages(properties ? properties->mLanguageCount : 0);
+    synchroniseLanguages(properties ? properties->languageSlots() : 0);
     if (language >= mColumnTitles.size())
         return;
 

@@ -3,6 +3,7 @@
 #include "items/itemkeys.h"
 #include "project/conversioncontext.h"
 #include "project/picturepaths.h"
+#include "project/projectproperties.h"
 #include "project/streamio.h"
 #include "shapes/qfoldlineitem.h"
 #include "shapes/qlineitem.h"
@@ -114,7 +115,7 @@ void QDropdownAttr::setDataAddresses(const QList<AddressRecord> &addresses)
 
 void QDropdownAttr::setLanguageCount(int count)
 {
-    const int wanted = qMax(0, count);
+    const int wanted = qBound(0, count, ProjectProperties::MaxLanguages);
     const int held = languageCount();
     if (wanted == held)
         return;

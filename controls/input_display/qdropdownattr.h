@@ -28,8 +28,8 @@ public:
     void loadData(QDataStream *stream) override;
     QList<AddressRecord> dataAddresses() override;
     void setDataAddresses(const QList<AddressRecord> &addresses) override;
-    // Every operation ends with count texts (a count below 0 acts as 0);
-    // new ones read "功能1".
+    // Every operation ends with count texts (a count below 0 acts as 0, one
+    // above ProjectProperties::MaxLanguages as that); new ones read "功能1".
     void setLanguageCount(int count) override;
     int checkMacro(QString &macroName) override;
     QString displayName() override;

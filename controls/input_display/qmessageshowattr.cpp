@@ -124,7 +124,7 @@ void QMessageShowAttr::readFullForm(QDataStream &in, qint32 count)
 int QMessageShowAttr::languageCount() const
 {
     const ConversionContext *context = ConversionContext::current();
-    return context && context->mProjectProperties ? context->mProjectProperties->mLanguages.size() : 0;
+    return context && context->mProjectProperties ? context->mProjectProperties->namedLanguages() : 0;
 }
 
 MessageText QMessageShowAttr::firstText(int state) const

@@ -2,6 +2,7 @@
 
 #include "project/conversioncontext.h"
 #include "project/dataversion.h"
+#include "project/projectproperties.h"
 #include "project/streamio.h"
 
 #include <QColor>
@@ -141,7 +142,7 @@ void StaticTextItem::resizeLanguages(int count)
 // Removes entries from the end, or appends copies of added, until count remain.
 void StaticTextItem::fitLanguages(int count, const StaticTextLanguage &added)
 {
-    const int wanted = qMax(0, count);
+    const int wanted = qBound(0, count, ProjectProperties::MaxLanguages);
     if (wanted <= mLanguages.size()) {
         mLanguages.resize(wanted);
         return;

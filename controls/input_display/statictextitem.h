@@ -88,7 +88,8 @@ public:
     int kindId() override;
     void saveData(QDataStream *stream) override;
     void loadData(QDataStream *stream) override;
-    // Keeps count entries (none for a negative count); new ones copy the
+    // Keeps count entries (none for a negative count, at most
+    // ProjectProperties::MaxLanguages); new ones copy the
     // first entry's text and style when mCopyFirstLanguage is set and there
     // is a first entry, else they take the defaults.
     void setLanguageCount(int count) override;
@@ -104,8 +105,9 @@ public:
 
     // Takes every member of the settings, the language entries included.
     void assignSettings(const StaticTextSettings &settings);
-    // Keeps count entries (none for a negative count); new ones take the
-    // entry of resizedLanguage.
+    // Keeps count entries (none for a negative count, at most
+    // ProjectProperties::MaxLanguages); new ones take the entry of
+    // resizedLanguage.
     void resizeLanguages(int count);
 
     LanguageTexts mLanguageTexts;

@@ -526,7 +526,7 @@ QVector<AddressEntry> SwitchItem::addressList()
 LanguageTexts SwitchItem::textTable()
 {
     const ConversionContext *context = ConversionContext::current();
-    const int languages = context && context->mProjectProperties ? context->mProjectProperties->mLanguageCount : 0;
+    const int languages = context && context->mProjectProperties ? context->mProjectProperties->languageSlots() : 0;
     growStateTexts(mStateTexts.size(), languages);
     fillLanguageTexts(languages, gEnglishUi ? tr("State:") : tr("状态:"));
     return mLanguageTexts;

@@ -61,6 +61,8 @@ private slots:
     void macrosBeyondFiftyKeepTheStreamInStep();
     void versions_data();
     void versions();
+    void alarmCountBeyondItsTexts_data();
+    void alarmCountBeyondItsTexts();
     void screenLimitOnSave_data();
     void screenLimitOnSave();
     void damagedFilesStopTheLoad_data();
@@ -392,6 +394,46 @@ void TestLoadAndTrim::versions()
     QCOMPARE(mDialog->mProjectInfo->mProjectName, QString("Demo"));
     QVERIFY(mDialog->mProjectProperties->mTrailingAddressTags.isEmpty());
     QCOMPARE(mDialog->mStartupScene != nullptr, version > 101);
+}
+
+// A digital-alarm block whose count promises alarms it does not hold loads
+// alike from a source that upgrades it (111) and from one that does not
+// (112): the rules give their rows, and no screen name is made for an alarm
+// without a text.
+void TestLoadAndTrim::alarmCountBeyondItsTexts_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<QList<MessageRow>>("rows");
+    QTest::addColumn<int>("keptCount");
+    const QList<MessageRow> limitRow{{"Lumetra 数位报警最大支持32条，删除多余条数，只保留前32条", MessageWarning}};
+    for (const int version : {111, 112}) {
+        const QString at = QStringLiteral(" at %1").arg(version);
+        QTest::newRow(qPrintable("one alarm, no text" + at)) << version << 1 << 0 << QList<MessageRow>() << 1;
+        QTest::newRow(qPrintable("3 alarms, 2 texts" + at)) << version << 3 << 2 << QList<MessageRow>() << 3;
+        QTest::newRow(qPrintable("40 alarms, 1 text" + at)) << version << 40 << 1 << limitRow << 32;
+    }
+}
+
+void TestLoadAndTrim::alarmCountBeyondItsTexts()
+{
+    QFETCH(int, version);
+    QFETCH(int, count);
+    QFETCH(int, texts);
+    QFETCH(QList<MessageRow>, rows);
+    QFETCH(int, keptCount);
+    DigitalAlarmSettings &alarms = mDialog->mSysProp->mDigitalAlarms;
+    alarms.mCount = count;
+    alarms.mAlarms.resize(texts);
+
+    QVERIFY(load(FixtureBuilder::projectFile(*mDialog, version)));
+    QCOMPARE(rowsAfterStart(*mDialog), QList<MessageRow>{MappedModelRow} + rows);
+    QCOMPARE(alarms.mCount, keptCount);
+    QCOMPARE(alarms.mAlarms.size(), texts);
+    QVERIFY(alarms.mFirstScreens.size() <= texts);
+    QVERIFY(alarms.mSecondScreens.size() <= texts);
+    QVERIFY(mDialog->saveProject(mFolder->filePath("saved.vq"), 1));
 }
 
 void TestLoadAndTrim::screenLimitOnSave_data()

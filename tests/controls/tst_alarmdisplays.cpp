@@ -343,6 +343,8 @@ void TestAlarmDisplays::oldAlarmTitles_data()
     QTest::newRow("2 of 6") << 2 << 6 << 111 << 6;
     QTest::newRow("3 of 1") << 3 << 1 << 111 << 1;
     QTest::newRow("negative language count") << 2 << -1 << 111 << 0;
+    // The count is a stored short: the rebuild stops at the language limit.
+    QTest::newRow("language count 32767") << 2 << 32767 << 111 << ProjectProperties::MaxLanguages;
     QTest::newRow("new record kept") << 2 << 6 << 112 << 2;
 }
 

@@ -266,10 +266,13 @@ void TestHistoryData::oldRecordGetsCaptionsPerLanguage_data()
 {
     QTest::addColumn<int>("version");
     QTest::addColumn<QStringList>("collected"); // one name "-": no group
-    QTest::addColumn<int>("languages");
-    QTest::newRow("111, no group") << 111 << QStringList("-") << 2;
-    QTest::newRow("111, three channels") << 111 << QStringList({"温度", "压力", "流量"}) << 2;
-    QTest::newRow("105, three channels") << 105 << QStringList({"温度", "压力", "流量"}) << 2;
+    QTest::addColumn<int>("languages"); // names in the project's language list
+    QTest::addColumn<int>("entries");
+    QTest::newRow("111, no group") << 111 << QStringList("-") << 2 << 2;
+    QTest::newRow("111, three channels") << 111 << QStringList({"温度", "压力", "流量"}) << 2 << 2;
+    QTest::newRow("105, three channels") << 105 << QStringList({"温度", "压力", "流量"}) << 2 << 2;
+    QTest::newRow("more names than the language limit")
+        << 111 << QStringList({"温度"}) << 1000 << ProjectProperties::MaxLanguages;
 }
 
 void TestHistoryData::oldRecordGetsCaptionsPerLanguage()
@@ -277,6 +280,7 @@ void TestHistoryData::oldRecordGetsCaptionsPerLanguage()
     QFETCH(int, version);
     QFETCH(QStringList, collected);
     QFETCH(int, languages);
+    QFETCH(int, entries);
     Project project(version, 6, languages);
     if (collected != QStringList("-"))
         project.collect(collected);
@@ -285,9 +289,9 @@ void TestHistoryData::oldRecordGetsCaptionsPerLanguage()
     QVERIFY(loadsInStep(read, historyRecord(version)));
     QCOMPARE(read.mCurrentLanguage, 0);
     QCOMPARE(read.mOption, 1);
-    QCOMPARE(read.mColumnTitles.size(), languages);
-    QCOMPARE(read.mChannelTitles.size(), languages);
-    for (int i = 0; i < languages; ++i) {
+    QCOMPARE(read.mColumnTitles.size(), entries);
+    QCOMPARE(read.mChannelTitles.size(), entries);
+    for (int i = 0; i < entries; ++i) {
         const HistoryDataTitles &entry = read.mColumnTitles.at(i);
         QCOMPARE(entry.fontSize, qint16(16));
         QCOMPARE(entry.fontFamily, QString("宋体"));
@@ -299,7 +303,7 @@ void TestHistoryData::oldRecordGetsCaptionsPerLanguage()
             names << channel.name;
         QCOMPARE(names, collected == QStringList("-") ? QStringList() : collected);
     }
-    QCOMPARE(read.usedFonts(), QStringList({"宋体", "宋体"}));
+    QCOMPARE(read.usedFonts(), QVector<QString>(entries, "宋体").toList());
 }
 
 void TestHistoryData::damagedRecordsAreCorrupt_data()
@@ -346,6 +350,7 @@ void TestHistoryData::groupRefreshShowsCaptions_data()
     QTest::newRow("negative count") << -1 << QStringList({"", ""}) << 0;
     QTest::newRow("two languages") << 2 << QStringList({"时间", "a"}) << 2;
     QTest::newRow("three languages") << 3 << QStringList({"时间", "a"}) << 3;
+    QTest::newRow("language count 32767") << 32767 << QStringList({"时间", "a"}) << ProjectProperties::MaxLanguages;
 }
 
 void TestHistoryData::groupRefreshShowsCaptions()

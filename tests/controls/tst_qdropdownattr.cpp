@@ -8,6 +8,7 @@
 #include "controls/input_display/qdropdownattr.h"
 #include "items/childitemregistry.h"
 #include "items/itemkeys.h"
+#include "project/projectproperties.h"
 #include "shapes/qrectitem.h"
 
 #include <QtTest>
@@ -161,6 +162,8 @@ void TestQDropdownAttr::languageCount()
     QCOMPARE(button.mOperations.at(1).texts, QVector<QString>({"b", "功能1", "功能1"}));
     button.setLanguageCount(1);
     QCOMPARE(button.mOperations.at(0).texts, QVector<QString>({"a"}));
+    button.setLanguageCount(32767);
+    QCOMPARE(button.languageCount(), ProjectProperties::MaxLanguages);
     button.setLanguageCount(-2);
     QCOMPARE(button.languageCount(), 0);
     QDropdownAttr empty;

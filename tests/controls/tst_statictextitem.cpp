@@ -8,6 +8,7 @@
 #include "controls/input_display/statictextitem.h"
 #include "items/itemkeys.h"
 #include "project/conversioncontext.h"
+#include "project/projectproperties.h"
 
 #include <QtTest>
 
@@ -151,6 +152,7 @@ void TestStaticTextItem::languageCount_data()
     QTest::newRow("4 to 1") << true << 4 << 1 << 1 << "温度";
     QTest::newRow("0 to 2, copying nothing") << true << 0 << 2 << 2 << "TEXT";
     QTest::newRow("negative") << true << 2 << -1 << 0 << "";
+    QTest::newRow("beyond the language limit") << true << 2 << 32767 << ProjectProperties::MaxLanguages << "温度";
 }
 
 void TestStaticTextItem::languageCount()

@@ -109,6 +109,8 @@ private slots:
     void addressRuns_data();
     void addressRuns();
     void runEntriesCarryTheTemplate();
+    void libraryRunsAreBounded_data();
+    void libraryRunsAreBounded();
     void longTextsAreCutAtACharacter();
 
 private:
@@ -333,6 +335,44 @@ void TestAddressCompiler::runEntriesCarryTheTemplate()
 
     const QVector<AddrInfo> unknown = copyAddresses(deviceAddress("PLC9", "X", "6"), 1, 1);
     QCOMPARE(unknown[0].deviceNumber, 0);
+}
+
+// The library's run entry itself: a run never holds more addresses than the
+// register has, whatever the count asked for.
+void TestAddressCompiler::libraryRunsAreBounded_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QByteArray>("lastText");
+    QTest::newRow("step 0, 3") << 0 << 3 << 3 << QByteArray("12");
+    QTest::newRow("step 0, a million") << 0 << 1000000 << 65536 << QByteArray("12");
+    QTest::newRow("step 0, the largest count") << 0 << std::numeric_limits<int>::max() << 65536 << QByteArray("12");
+    QTest::newRow("step 1, the largest count") << 1 << std::numeric_limits<int>::max() << 65523
+                                               << QByteArray("65535");
+    QTest::newRow("step -1, the largest count") << -1 << std::numeric_limits<int>::max() << 12 << QByteArray("0");
+    QTest::newRow("negative count") << 0 << -5 << 0 << QByteArray();
+}
+
+void TestAddressCompiler::libraryRunsAreBounded()
+{
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, entries);
+    QFETCH(QByteArray, lastText);
+    const auto run = CommonLibrary::resolve<AddrsMutilCopyEntry>("addrsMutilCopy");
+    QVERIFY(run);
+    DllStrings strings;
+    strings.brand = "MODBUS";
+    strings.protocol = "Modbus_RTU";
+    AddrInfo address = CommonLibrary::newAddrInfo();
+    CommonLibrary::setField(address.registerName, "4X");
+    CommonLibrary::setField(address.addressText, "12");
+    std::vector<AddrInfo> addresses;
+    run(strings, address, &addresses, step, count);
+    QCOMPARE(int(addresses.size()), entries);
+    if (entries > 0)
+        QCOMPARE(QByteArray(addresses.back().addressText), lastText);
 }
 
 void TestAddressCompiler::longTextsAreCutAtACharacter()

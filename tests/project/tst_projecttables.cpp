@@ -225,6 +225,11 @@ void TestProjectTables::recipeValues_data()
     QTest::newRow("16-bit out of range") << 0 << "40000" << LittleBytes().i16(0).bytes();
     QTest::newRow("16-bit not a number") << 2 << "abc" << LittleBytes().i16(0).bytes();
     QTest::newRow("float 1.5") << 4 << "1.5" << LittleBytes().i16(0).i16(0x3fc0).bytes();
+    // Beyond the float range, infinities included, a value is none.
+    QTest::newRow("float inf") << 4 << "inf" << LittleBytes().i16(0).i16(0).bytes();
+    QTest::newRow("float -inf") << 4 << "-inf" << LittleBytes().i16(0).i16(0).bytes();
+    QTest::newRow("float 1e39") << 4 << "1e39" << LittleBytes().i16(0).i16(0).bytes();
+    QTest::newRow("float largest") << 4 << "3.4028234e38" << LittleBytes().i16(0xffff).i16(0x7f7f).bytes();
     QTest::newRow("int 70000") << 1 << "70000" << LittleBytes().i16(0x1170).i16(1).bytes();
     QTest::newRow("int not a number") << 3 << "7x" << LittleBytes().i16(0).i16(0).bytes();
 }

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 } // namespace
@@ -34,6 +36,10 @@ private slots:
     void readPixmapRefusesHugePictures_data();
     void readPixmapRefusesHugePictures();
     void qt4Defaults();
+    void qt4Float_data();
+    void qt4Float();
+    void qt4TimeFields_data();
+    void qt4TimeFields();
 };
 
 void TestStreamIO::everyConstructorSpeaksQt46()
@@ -315,6 +321,57 @@ void TestStreamIO::qt4Defaults()
     QCOMPARE(far.height(), most);
     QCOMPARE(Qt4::roundedRect(QRectF(3e9, -3e9, 3e9, -3e9)), QRect(most, -most, most, -most));
     QCOMPARE(Qt4::clampedColor(300, -5, 128), QColor(255, 0, 128));
+}
+
+void TestStreamIO::qt4Float_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<quint32>("bits"); // of the float
+    QTest::newRow("1.5") << "1.5" << true << 0x3fc00000u;
+    QTest::newRow("-2") << "-2" << true << 0xc0000000u;
+    QTest::newRow("largest float") << "3.4028234e38" << true << 0x7f7fffffu;
+    QTest::newRow("beyond the range") << "1e39" << false << 0u;
+    QTest::newRow("inf") << "inf" << false << 0u;
+    QTest::newRow("-inf") << "-inf" << false << 0u;
+    QTest::newRow("not a number") << "abc" << false << 0u;
+    QTest::newRow("empty") << "" << false << 0u;
+}
+
+void TestStreamIO::qt4Float()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(quint32, bits);
+    bool read = !ok;
+    const float value = Qt4::toFloat(text, &read);
+    QCOMPARE(read, ok);
+    quint32 readBits = 0;
+    std::memcpy(&readBits, &value, sizeof readBits);
+    QCOMPARE(readBits, bits);
+    QCOMPARE(Qt4::toFloat(text), value);
+}
+
+void TestStreamIO::qt4TimeFields_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::newRow("7:08:09.5") << QTime(7, 8, 9, 500) << 7 << 8 << 9;
+    QTest::newRow("23:59:59") << QTime(23, 59, 59) << 23 << 59 << 59;
+    QTest::newRow("midnight") << QTime(0, 0) << 0 << 0 << 0;
+    QTest::newRow("null") << QTime() << 0 << 0 << 0;
+    QTest::newRow("not valid") << QTime(25, 0) << 0 << 0 << 0;
+}
+
+void TestStreamIO::qt4TimeFields()
+{
+    QFETCH(QTime, time);
+    const Qt4::TimeFields fields = Qt4::timeFields(time);
+    QTEST(fields.hour, "hour");
+    QTEST(fields.minute, "minute");
+    QTEST(fields.second, "second");
 }
 
 QTEST_MAIN(TestStreamIO)

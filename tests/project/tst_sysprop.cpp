@@ -249,6 +249,7 @@ private slots:
     void secondReadLeavesNothingOfFirst();
     void damagedBlock_data();
     void damagedBlock();
+    void alarmCountBeyondItsTexts();
 
 private:
     std::unique_ptr<ConversionContext> mContext;
@@ -598,15 +599,6 @@ void TestSysProp::damagedBlock_data()
     hugeFlags += HandBytes().i32(0x7fffffff).i32(0).bytes();
     QTest::newRow("collection flag count beyond the bytes")
         << hugeFlags << 114 << 0 << int(QDataStream::ReadCorruptData);
-
-    // An old source whose alarm count is not backed by its alarm texts: the
-    // upgrade would make that many screen names.
-    QByteArray unbacked = projectBytes(111);
-    const QByteArray digitalHead = HandBytes().address("LB", "100").i32(2).bytes();
-    const int countAt = unbacked.indexOf(digitalHead) + digitalHead.size() - 4;
-    unbacked.replace(countAt, 4, HandBytes().i32(0x7fffffff).bytes());
-    QTest::newRow("alarm count beyond the alarm texts")
-        << unbacked << 111 << 2 << int(QDataStream::ReadCorruptData);
 }
 
 void TestSysProp::damagedBlock()
@@ -623,6 +615,27 @@ void TestSysProp::damagedBlock()
     ProjectStream stream(bytes);
     stream >> record;
     QCOMPARE(int(stream.status()), status);
+}
+
+// An old source whose alarm count is not backed by its two alarm texts: the
+// block reads, the count is kept, and the upgrade names a screen for each
+// alarm it holds a text for.
+void TestSysProp::alarmCountBeyondItsTexts()
+{
+    QByteArray unbacked = projectBytes(111);
+    const QByteArray digitalHead = HandBytes().address("LB", "100").i32(2).bytes();
+    const int countAt = unbacked.indexOf(digitalHead) + digitalHead.size() - 4;
+    QVERIFY(countAt > 0);
+    unbacked.replace(countAt, 4, HandBytes().i32(0x7fffffff).bytes());
+
+    sysProp record;
+    expectProtectMessage(2);
+    QCOMPARE(readInto(unbacked, record, 111), QDataStream::Ok);
+    const DigitalAlarmSettings &digital = record.mDigitalAlarms;
+    QCOMPARE(digital.mCount, 0x7fffffff);
+    QCOMPARE(digital.mAlarms.size(), 2);
+    QCOMPARE(digital.mFirstScreens, QVector<QString>(2, Unused));
+    QCOMPARE(digital.mSecondScreens, QVector<QString>(2, Unused));
 }
 
 QTEST_MAIN(TestSysProp)

@@ -494,15 +494,17 @@ void TestSysPropRecords::upgradeOldVersion_data()
     QTest::addColumn<int>("sourceVersion");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("storedTexts");
-    QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("expectedScreens"); // -1: lists left as they were
 
-    QTest::newRow("111 upgrades") << 111 << 3 << 3 << true << 3;
-    QTest::newRow("106 upgrades") << 106 << 1 << 1 << true << 1;
-    QTest::newRow("no alarms") << 111 << 0 << 0 << true << 0;
-    QTest::newRow("negative count") << 111 << -4 << 0 << true << 0;
-    QTest::newRow("112 untouched") << 112 << 3 << 3 << true << -1;
-    QTest::newRow("count beyond the stored texts") << 111 << 1000000000 << 2 << false << -1;
+    QTest::newRow("111 upgrades") << 111 << 3 << 3 << 3;
+    QTest::newRow("106 upgrades") << 106 << 1 << 1 << 1;
+    QTest::newRow("no alarms") << 111 << 0 << 0 << 0;
+    QTest::newRow("negative count") << 111 << -4 << 0 << 0;
+    QTest::newRow("fewer alarms than texts") << 111 << 2 << 5 << 2;
+    QTest::newRow("112 untouched") << 112 << 3 << 3 << -1;
+    // The count is not backed by the file: the screens stop at the texts.
+    QTest::newRow("one alarm without its text") << 111 << 1 << 0 << 0;
+    QTest::newRow("count beyond the stored texts") << 111 << 1000000000 << 2 << 2;
 }
 
 void TestSysPropRecords::upgradeOldVersion()
@@ -510,7 +512,6 @@ void TestSysPropRecords::upgradeOldVersion()
     QFETCH(int, sourceVersion);
     QFETCH(int, count);
     QFETCH(int, storedTexts);
-    QFETCH(bool, accepted);
     QFETCH(int, expectedScreens);
 
     setVersion(sourceVersion);
@@ -522,7 +523,8 @@ void TestSysPropRecords::upgradeOldVersion()
     settings.mFirstScreens = {"F"};
     settings.mSecondScreens = {"S"};
 
-    QCOMPARE(settings.upgradeOldVersion(), accepted);
+    settings.upgradeOldVersion();
+    QCOMPARE(settings.mCount, count);
     if (expectedScreens < 0) {
         QCOMPARE(settings.mValue2, 5);
         QCOMPARE(settings.mTextsPerAlarm, 4);

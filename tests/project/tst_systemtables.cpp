@@ -175,6 +175,10 @@ private slots:
     void tableLimits();
     void protectCheck();
     void laterCompileLeavesNothingOfAnEarlierOne();
+    void systemParametersAfterAWholeCompileKeepItsTables();
+    void protectTimes_data();
+    void protectTimes();
+    void addressesUseTheCompilersPorts();
     void controlAddressesCountAsUsed();
     void counters();
     void unwritableFile();
@@ -380,27 +384,96 @@ void TestSystemTables::laterCompileLeavesNothingOfAnEarlierOne()
         TemporaryCurrentFolder folder;
         CompileFixture small;
         small.properties.mPorts = {portWith(0, 1)};
-        QVERIFY(compileAll(small));
+        QVERIFY(small.compiler.compileProject(small.system, 0, 0));
         alone = small.file();
     }
     TemporaryCurrentFolder folder;
     CompileFixture p;
     buildRichProject(p);
     p.properties.mPorts << portWith(1, 3);
-    QVERIFY(compileAll(p));
+    QVERIFY(p.compiler.compileProject(p.system, 0, 0));
     p.properties = ProjectProperties();
     p.properties.mPorts = {portWith(0, 1)};
     p.system = sysProp();
     p.system.mLevelPasswords.clear();
     p.system.hmiProtect.vProtectData.clear();
     p.macros.clear();
-    QVERIFY(compileAll(p));
+    QVERIFY(p.compiler.compileProject(p.system, 0, 0));
     QByteArray written = p.file();
     written.replace(316, 28, QByteArray(28, '\0'));
     alone.replace(316, 28, QByteArray(28, '\0'));
     QCOMPARE(written.toHex(), alone.toHex());
     QCOMPARE(p.buffer().portRecordB, QByteArray(20, '\0'));
     QCOMPARE(p.buffer().com2DeviceTable, QByteArray(130, '\0'));
+}
+
+// The general fields compiled again after a whole compile: the address
+// groups, the macro tables, the first port's record and the COM1 device
+// table that the other steps set are still there.
+void TestSystemTables::systemParametersAfterAWholeCompileKeepItsTables()
+{
+    TemporaryCurrentFolder folder;
+    CompileFixture p;
+    buildRichProject(p);
+    QVERIFY(p.compiler.compileProject(p.system, 0, 0));
+    QByteArray whole = p.file();
+    QVERIFY(p.compiler.compileAndWriteSystemParameters(p.system));
+    QByteArray again = p.file();
+    whole.replace(316, 28, QByteArray(28, '\0'));
+    again.replace(316, 28, QByteArray(28, '\0'));
+    QCOMPARE(again.toHex(), whole.toHex());
+    QVERIFY(whole.mid(140, 176) != QByteArray(176, '\0')); // the address groups were compiled
+}
+
+// The hour, minute and second of a time lock, as the studio compiled them:
+// a lock without a time gives 0 each.
+void TestSystemTables::protectTimes_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QByteArray>("bytes"); // hour, minute, second
+    QTest::newRow("7:08:09") << QTime(7, 8, 9) << LittleBytes().u8(7).u8(8).u8(9).bytes();
+    QTest::newRow("23:59:58") << QTime(23, 59, 58) << LittleBytes().u8(23).u8(59).u8(58).bytes();
+    QTest::newRow("midnight") << QTime(0, 0) << LittleBytes().u8(0).u8(0).u8(0).bytes();
+    QTest::newRow("no time") << QTime() << LittleBytes().u8(0).u8(0).u8(0).bytes();
+}
+
+void TestSystemTables::protectTimes()
+{
+    QFETCH(QTime, time);
+    QFETCH(QByteArray, bytes);
+    TemporaryCurrentFolder folder;
+    CompileFixture p;
+    p.system.hmiProtect.vProtectData = {protectEntry("1", "Main", QDate(2030, 1, 1), QTime(1, 2, 3)),
+                                        protectEntry("2", "Main", QDate(2030, 1, 2), time)};
+    p.compiler.compileProtectEntries(p.system);
+    const QByteArray table = p.table();
+    const QByteArray second{table.mid(544 + 13 + 1, 1) + table.mid(544 + 23 + 1, 1) + table.mid(544 + 33 + 1, 1)};
+    QCOMPARE(second.toHex(), bytes.toHex());
+    const QByteArray first{table.mid(544 + 13, 1) + table.mid(544 + 23, 1) + table.mid(544 + 33, 1)};
+    QCOMPARE(first.toHex(), LittleBytes().u8(1).u8(2).u8(3).bytes().toHex());
+}
+
+// The context's own properties name no device: the compiler's port record A
+// does, and its addresses are compiled with that device.
+void TestSystemTables::addressesUseTheCompilersPorts()
+{
+    TemporaryCurrentFolder folder;
+    CompileFixture p;
+    const ProjectProperties elsewhere;
+    p.context.mProjectProperties = &elsewhere;
+    p.properties.mPorts = {portWith(0, 1)};
+    const DeviceRecord &plc = p.properties.mPorts[0].mDevices[0];
+    QCOMPARE(plc.mName, QString("PLC1"));
+    AddressGroupSettings &groups = p.system.mAddressGroups;
+    groups.mFirstGroupFlag = true;
+    groups.mFirstGroup.mWordAddress = deviceWordAddress(plc, 5);
+    p.compiler.compileAddressGroups(p.system);
+
+    // Device kind, the library's code of 4X, station 1, access 7, number 5.
+    const QByteArray word = LittleBytes().u8(1).u8(4).u8(1).u8(7).zeros(4).i32(5).zeros(24);
+    QCOMPARE(p.table().mid(140 + 16, 36).toHex(), word.toHex());
+    QCOMPARE(p.context.mCompileState.mUsedDeviceAddresses.values("PLC1").size(), 1);
+    QCOMPARE(p.context.mProjectProperties, &elsewhere);
 }
 
 // The panel reads two of the four control addresses, but all four are the
