@@ -240,13 +240,13 @@ void TestPackControls::editorGroupsHandTheWalkOn()
 void TestPackControls::keyboardAtItsCaptionSize()
 {
     KeyBoardItem key;
-    key.mUsePicture = true;
-    key.mPicturePath = "pics/Extern/e.png";
-    convertAndRestore(&key, {&key.mPicturePath}, {"pics/Extern/e.png"});
+    key.mSettings.mUsePicture = true;
+    key.mSettings.mPicturePath = "pics/Extern/e.png";
+    convertAndRestore(&key, {&key.mSettings.mPicturePath}, {"pics/Extern/e.png"});
     auto *caption = new QSimpleTextItem(QRectF(0, 0, 16, 8), QString("A"));
     key.addToGroup(caption);
     key.mText = caption;
-    convertAndRestore(&key, {&key.mPicturePath}, {"Picture/Demo/e.PNG"});
+    convertAndRestore(&key, {&key.mSettings.mPicturePath}, {"Picture/Demo/e.PNG"});
     const QSizeF shown = caption->sceneBoundingRect().size();
     const qreal ratio = qMax(80 / shown.width(), 80 / shown.height());
     QCOMPARE(pictureSize("resource/e.PNG"), QSize(int(80 / ratio), int(80 / ratio)));
