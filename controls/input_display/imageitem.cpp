@@ -93,8 +93,9 @@ QVector<AddressEntry> ImageItem::addressList()
     if (mSettings.mMonitorKind != 0) {
         // Only kind 1 is a bit address.
         const int wordFlag = mSettings.mMonitorKind == 1 ? 0 : 1;
-        mControlAddressList.append(
-            {&mSettings.mMonitorAddress, gEnglishUi ? tr("Picture display premissions addr") : tr("图片显示器监视地址"), wordFlag});
+        mControlAddressList.append({&mSettings.mMonitorAddress,
+                                    gEnglishUi ? tr("Picture display premissions addr") : tr("图片显示器监视地址"),
+                                    wordFlag});
     }
     mControlAddressList += permissions;
     return mControlAddressList;
