@@ -16,12 +16,13 @@ void DropDownListItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
     QDataStream &out = *stream;
-    out << mStateCount << mFirstInt << mMonitorAddress << mFirstColor << mSecondColor << mShort << mSecondInt << mFlag
-        << mString;
-    const DropDownLookEntry look = mLookEntries.isEmpty() ? DropDownLookEntry() : mLookEntries.first();
+    const DropDownSettings &s = mSettings;
+    out << s.mStateCount << s.mFirstInt << s.mMonitorAddress << s.mFirstColor << s.mSecondColor << s.mShort
+        << s.mSecondInt << s.mFlag << s.mString;
+    const DropDownLookEntry look = s.mLookEntries.isEmpty() ? DropDownLookEntry() : s.mLookEntries.first();
     out << qint32(1) << look.valueA << look.valueB << look.color;
-    out << qint32(mStates.size());
-    for (const DropDownState &state : qAsConst(mStates))
+    out << qint32(s.mStates.size());
+    for (const DropDownState &state : s.mStates)
         out << state.value << state.text << (state.texts.isEmpty() ? QStringLiteral("") : state.texts.first());
 }
 
@@ -31,15 +32,16 @@ void DropDownListItem::loadData(QDataStream *stream)
     if (stream->status() != QDataStream::Ok)
         return;
     QDataStream &in = *stream;
-    in >> mStateCount >> mFirstInt >> mMonitorAddress >> StreamIO::color(mFirstColor)
-        >> StreamIO::color(mSecondColor) >> mShort >> mSecondInt >> mFlag >> mString;
+    DropDownSettings &s = mSettings;
+    in >> s.mStateCount >> s.mFirstInt >> s.mMonitorAddress >> StreamIO::color(s.mFirstColor)
+        >> StreamIO::color(s.mSecondColor) >> s.mShort >> s.mSecondInt >> s.mFlag >> s.mString;
     // The stored count of look entries does not size anything: the record
     // holds exactly one entry after it.
     qint32 lookCount = 0;
     DropDownLookEntry look;
     in >> lookCount >> look.valueA >> look.valueB >> StreamIO::color(look.color);
-    mLookEntries = {look};
-    StreamIO::readList(in, mStates, DropDownState::MinStreamBytes, [](QDataStream &s, DropDownState &state) {
+    s.mLookEntries = {look};
+    StreamIO::readList(in, s.mStates, DropDownState::MinStreamBytes, [](QDataStream &s, DropDownState &state) {
         QString first;
         s >> state.value >> state.text >> first;
         state.texts = {first};
@@ -55,30 +57,25 @@ QGraphicsItem *DropDownListItem::clone()
         delete copy;
         return nullptr;
     }
-    copy->mStateCount = mStateCount;
-    copy->mFirstInt = mFirstInt;
-    copy->mMonitorAddress = mMonitorAddress;
-    copy->mFirstColor = mFirstColor;
-    copy->mSecondColor = mSecondColor;
-    copy->mShort = mShort;
-    copy->mSecondInt = mSecondInt;
-    copy->mFlag = mFlag;
-    copy->mString = mString;
-    copy->mStates = mStates;
-    copy->mLookEntries = mLookEntries;
+    copy->assignSettings(mSettings);
     copy->mItemId = mItemId;
     return copy;
 }
 
+void DropDownListItem::assignSettings(const DropDownSettings &settings)
+{
+    mSettings = settings;
+}
+
 QList<AddressRecord> DropDownListItem::dataAddresses()
 {
-    return {mMonitorAddress};
+    return {mSettings.mMonitorAddress};
 }
 
 void DropDownListItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     if (!addresses.isEmpty())
-        mMonitorAddress = addresses.first();
+        mSettings.mMonitorAddress = addresses.first();
 }
 
 void DropDownListItem::refreshView(int, int)
@@ -102,7 +99,7 @@ QString DropDownListItem::displayName()
 
 int DropDownListItem::walkedStates() const
 {
-    return qMax(0, qMin(int(mStateCount), mStates.size()));
+    return qMax(0, qMin(int(mSettings.mStateCount), mSettings.mStates.size()));
 }
 
 QStringList DropDownListItem::stateNames()
@@ -119,7 +116,7 @@ QVector<AddressEntry> DropDownListItem::addressList()
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mAddressList.clear();
     mAddressList.append(
-        {&mMonitorAddress, gEnglishUi ? tr("DropDownList--monitor addr") : tr("下拉框--监视地址"), 1});
+        {&mSettings.mMonitorAddress, gEnglishUi ? tr("DropDownList--monitor addr") : tr("下拉框--监视地址"), 1});
     mAddressList += permissions;
     return mAddressList;
 }
@@ -131,7 +128,7 @@ LanguageTexts DropDownListItem::textTable()
     mLanguageTexts.labels.clear();
     mLanguageTexts.texts.clear();
     for (int i = 0; i < walkedStates(); ++i) {
-        const QVector<QString> &texts = mStates.at(i).texts;
+        const QVector<QString> &texts = mSettings.mStates.at(i).texts;
         mLanguageTexts.fieldIndexes.append(i);
         mLanguageTexts.labels.append(tr("状态") + QString::number(i));
         mLanguageTexts.texts.append(texts.isEmpty() ? QString() : texts.first());
@@ -143,7 +140,7 @@ void DropDownListItem::setStateText(int index, const QString &text)
 {
     if (index < 0 || index >= walkedStates())
         return;
-    QVector<QString> &texts = mStates[index].texts;
+    QVector<QString> &texts = mSettings.mStates[index].texts;
     if (texts.isEmpty())
         texts.append(text);
     else

@@ -26,6 +26,24 @@ struct DropDownLookEntry {
     QColor color;
 };
 
+// The drop-down list's settings: its states and monitor address, the rest
+// carried.
+struct DropDownSettings {
+    qint32 mStateCount = 0;
+    bool mFlag = false;
+    QString mString = QStringLiteral("");
+    QVector<DropDownState> mStates;
+    // Exactly one once a record has been read; a list never read writes a
+    // default one.
+    QVector<DropDownLookEntry> mLookEntries;
+    QColor mFirstColor;
+    QColor mSecondColor;
+    qint16 mShort = 0;
+    qint32 mFirstInt = 0;
+    qint32 mSecondInt = 0;
+    AddressRecord mMonitorAddress;
+};
+
 // The drop-down list (kind 39): states with a text per language, bound to a
 // monitor address. The target has none: the conversion reads it in full and
 // the removal pass deletes it with its row.
@@ -54,21 +72,10 @@ public:
 
     // The editor's interface.
     void setStateText(int index, const QString &text);
+    void assignSettings(const DropDownSettings &settings);
     void updateGeometry();
 
-    qint32 mStateCount = 0;
-    bool mFlag = false;
-    QString mString = QStringLiteral("");
-    QVector<DropDownState> mStates;
-    // Exactly one once a record has been read; a list never read writes a
-    // default one.
-    QVector<DropDownLookEntry> mLookEntries;
-    QColor mFirstColor;
-    QColor mSecondColor;
-    qint16 mShort = 0;
-    qint32 mFirstInt = 0;
-    qint32 mSecondInt = 0;
-    AddressRecord mMonitorAddress;
+    DropDownSettings mSettings;
     LanguageTexts mLanguageTexts;
     std::array<qint16, 4> mGeometry{};
 

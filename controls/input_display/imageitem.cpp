@@ -21,8 +21,9 @@ void ImageItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
     QDataStream &out = *stream;
-    out << mCurrentState << mMode << mFlagA << mMonitorKind << mMonitorText << mMonitorAddress << mValueA << mValueB
-        << mFlagB << mValueD;
+    const PictureDisplaySettings &s = mSettings;
+    out << mCurrentState << s.mMode << s.mFlagA << s.mMonitorKind << s.mMonitorText << s.mMonitorAddress << s.mValueA
+        << s.mValueB << s.mFlagB << s.mValueD;
     out << qint32(mPictures.size());
     for (const PictureEntry &picture : qAsConst(mPictures))
         out << picture.name << picture.picturePath << picture.lookKind << picture.param;
@@ -34,27 +35,33 @@ void ImageItem::loadData(QDataStream *stream)
     if (stream->status() != QDataStream::Ok)
         return;
     QDataStream &in = *stream;
-    in >> mCurrentState >> mMode >> mFlagA >> mMonitorKind >> mMonitorText >> mMonitorAddress >> mValueA >> mValueB
-        >> mFlagB >> mValueD;
+    PictureDisplaySettings &s = mSettings;
+    in >> mCurrentState >> s.mMode >> s.mFlagA >> s.mMonitorKind >> s.mMonitorText >> s.mMonitorAddress >> s.mValueA
+        >> s.mValueB >> s.mFlagB >> s.mValueD;
     StreamIO::readList(in, mPictures, PictureEntry::MinStreamBytes, [](QDataStream &s, PictureEntry &picture) {
         s >> picture.name >> picture.picturePath >> picture.lookKind >> picture.param;
         picture.picturePath = resolvePicturePath(picture.picturePath, picture.lookKind);
     });
 }
 
+void ImageItem::assignSettings(const PictureDisplaySettings &settings)
+{
+    mSettings = settings;
+}
+
 QList<AddressRecord> ImageItem::dataAddresses()
 {
-    if (mMode == 1 && mMonitorKind != 0)
-        return {mMonitorAddress};
+    if (mSettings.mMode == 1 && mSettings.mMonitorKind != 0)
+        return {mSettings.mMonitorAddress};
     return {};
 }
 
 void ImageItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
-    if (addresses.isEmpty() || mMode != 1 || mMonitorKind == 0)
+    if (addresses.isEmpty() || mSettings.mMode != 1 || mSettings.mMonitorKind == 0)
         return;
-    mMonitorAddress = addresses.first();
-    mMonitorText = mMonitorAddress.mAddressText;
+    mSettings.mMonitorAddress = addresses.first();
+    mSettings.mMonitorText = mSettings.mMonitorAddress.mAddressText;
 }
 
 void ImageItem::refreshView(int, int)
@@ -83,11 +90,12 @@ QVector<AddressEntry> ImageItem::addressList()
 {
     const QVector<AddressEntry> permissions = QVisableItem::addressList();
     mControlAddressList.clear();
-    if (mMonitorKind != 0) {
+    if (mSettings.mMonitorKind != 0) {
         // Only kind 1 is a bit address.
-        const int wordFlag = mMonitorKind == 1 ? 0 : 1;
-        mControlAddressList.append(
-            {&mMonitorAddress, gEnglishUi ? tr("Picture display premissions addr") : tr("图片显示器监视地址"), wordFlag});
+        const int wordFlag = mSettings.mMonitorKind == 1 ? 0 : 1;
+        mControlAddressList.append({&mSettings.mMonitorAddress,
+                                    gEnglishUi ? tr("Picture display premissions addr") : tr("图片显示器监视地址"),
+                                    wordFlag});
     }
     mControlAddressList += permissions;
     return mControlAddressList;
@@ -106,8 +114,8 @@ QVector<ControlPictures::Field> ImageItem::pictureFields()
 void ImageItem::updateGeometry()
 {
     const QRectF rect = sceneBoundingRect();
-    mX = PanelEncoding::truncatedCoordinate(rect.left());
-    mY = PanelEncoding::truncatedCoordinate(rect.top());
-    mWidth = PanelEncoding::truncatedLength(rect.width());
-    mHeight = PanelEncoding::truncatedLength(rect.height());
+    mSettings.mX = PanelEncoding::truncatedCoordinate(rect.left());
+    mSettings.mY = PanelEncoding::truncatedCoordinate(rect.top());
+    mSettings.mWidth = PanelEncoding::truncatedLength(rect.width());
+    mSettings.mHeight = PanelEncoding::truncatedLength(rect.height());
 }

@@ -35,9 +35,10 @@ int KeyBoardItem::kindId()
 void KeyBoardItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
-    *stream << mColorA << mColorB << mColorC << mValueE << mColorD << mColorE << mColorF << mValueF << mNumberA
-            << mTextB << mValueG << mTextC << mTextD << mNumberB << mColorG << mValueH << mValueI << mValueJ
-            << mUsePicture << mPicturePath;
+    const KeyboardSettings &s = mSettings;
+    *stream << s.mColorA << s.mColorB << s.mColorC << s.mValueE << s.mColorD << s.mColorE << s.mColorF << s.mValueF
+            << s.mNumberA << s.mTextB << s.mValueG << s.mTextC << s.mTextD << s.mNumberB << s.mColorG << s.mValueH
+            << s.mValueI << s.mValueJ << s.mUsePicture << s.mPicturePath;
 }
 
 void KeyBoardItem::loadData(QDataStream *stream)
@@ -45,11 +46,11 @@ void KeyBoardItem::loadData(QDataStream *stream)
     QVisableItem::loadData(stream);
     if (stream->status() != QDataStream::Ok)
         return;
-    QDataStream &in = *stream;
-    in >> StreamIO::color(mColorA) >> StreamIO::color(mColorB) >> StreamIO::color(mColorC) >> mValueE
-        >> StreamIO::color(mColorD) >> StreamIO::color(mColorE) >> StreamIO::color(mColorF) >> mValueF >> mNumberA
-        >> mTextB >> mValueG >> mTextC >> mTextD >> mNumberB >> StreamIO::color(mColorG) >> mValueH >> mValueI
-        >> mValueJ >> mUsePicture >> mPicturePath;
+    KeyboardSettings &s = mSettings;
+    *stream >> StreamIO::color(s.mColorA) >> StreamIO::color(s.mColorB) >> StreamIO::color(s.mColorC) >> s.mValueE
+        >> StreamIO::color(s.mColorD) >> StreamIO::color(s.mColorE) >> StreamIO::color(s.mColorF) >> s.mValueF
+        >> s.mNumberA >> s.mTextB >> s.mValueG >> s.mTextC >> s.mTextD >> s.mNumberB >> StreamIO::color(s.mColorG)
+        >> s.mValueH >> s.mValueI >> s.mValueJ >> s.mUsePicture >> s.mPicturePath;
     linkChildren();
 }
 
@@ -71,40 +72,16 @@ QRectItem *KeyBoardItem::frame() const
     return dynamic_cast<QRectItem *>(mFramRect);
 }
 
-void KeyBoardItem::copySettingsTo(KeyBoardItem &copy) const
+void KeyBoardItem::assignSettings(const KeyboardSettings &settings)
 {
-    copy.mTextA = mTextA;
-    copy.mValueA = mValueA;
-    copy.mValueB = mValueB;
-    copy.mValueC = mValueC;
-    copy.mValueD = mValueD;
-    copy.mColorA = mColorA;
-    copy.mColorB = mColorB;
-    copy.mColorC = mColorC;
-    copy.mValueE = mValueE;
-    copy.mColorD = mColorD;
-    copy.mColorE = mColorE;
-    copy.mColorF = mColorF;
-    copy.mValueF = mValueF;
-    copy.mNumberA = mNumberA;
-    copy.mTextB = mTextB;
-    copy.mValueG = mValueG;
-    copy.mTextC = mTextC;
-    copy.mTextD = mTextD;
-    copy.mNumberB = mNumberB;
-    copy.mColorG = mColorG;
-    copy.mValueH = mValueH;
-    copy.mValueI = mValueI;
-    copy.mValueJ = mValueJ;
-    copy.mUsePicture = mUsePicture;
-    copy.mPicturePath = mPicturePath;
+    mSettings = settings;
 }
 
 QGraphicsItem *KeyBoardItem::clone()
 {
     auto *copy = new KeyBoardItem;
     copyChildrenTo(copy);
-    copySettingsTo(*copy);
+    copy->assignSettings(mSettings);
     copy->setData(ItemNameKey, data(ItemNameKey));
     copy->setPermissions(mPermissions);
     copy->linkChildren();
@@ -206,13 +183,13 @@ void KeyBoardItem::setBackFrontColor(const QColor &color)
 
 void KeyBoardItem::refreshView(int, int)
 {
-    if (!mUsePicture || mPicturePath.isEmpty() || !mBackRect || !mText || !mFramRect)
+    if (!mSettings.mUsePicture || mSettings.mPicturePath.isEmpty() || !mBackRect || !mText || !mFramRect)
         return;
     const QRectF shown = mText->sceneBoundingRect();
-    const QImage image = PictureLimits::read(mPicturePath);
+    const QImage image = PictureLimits::read(mSettings.mPicturePath);
     if (image.isNull())
         return;
-    auto *picture = new QPixmapItem(QPixmap::fromImage(image), QSize(qRound(shown.width()), qRound(shown.height())));
+    auto *picture = new QPixmapItem(QPixmap::fromImage(image), QPixmapItem::shownSize(shown));
     picture->setPos(shown.topLeft());
     picture->setZValue(3);
 
@@ -241,9 +218,9 @@ QString KeyBoardItem::displayName()
 
 QVector<ControlPictures::Field> KeyBoardItem::pictureFields()
 {
-    if (!mUsePicture || mPicturePath.isEmpty() || !mText)
+    if (!mSettings.mUsePicture || mSettings.mPicturePath.isEmpty() || !mText)
         return {};
-    return {{&mPicturePath, false, true}};
+    return {{&mSettings.mPicturePath, false, true}};
 }
 
 QSizeF KeyBoardItem::pictureSize() const

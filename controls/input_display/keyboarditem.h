@@ -10,6 +10,37 @@
 class QRectItem;
 class QSimpleTextItem;
 
+// The keyboard key's settings: carried colours, numbers and texts, and the
+// picture that may cover the key's back. The record streams all but the
+// first text and the first four values, which only copies carry.
+struct KeyboardSettings {
+    QString mTextA = QStringLiteral("");
+    qint16 mValueA = 0;
+    qint16 mValueB = 0;
+    qint16 mValueC = 0;
+    qint16 mValueD = 0;
+    QColor mColorA;
+    QColor mColorB;
+    QColor mColorC;
+    qint16 mValueE = 0;
+    QColor mColorD;
+    QColor mColorE;
+    QColor mColorF;
+    qint16 mValueF = 0;
+    qint32 mNumberA = 0;
+    QString mTextB = QStringLiteral("");
+    qint16 mValueG = 0;
+    QString mTextC = QStringLiteral("");
+    QString mTextD = QStringLiteral("");
+    qint32 mNumberB = 0;
+    QColor mColorG;
+    qint16 mValueH = 0;
+    qint16 mValueI = 0;
+    qint16 mValueJ = 0;
+    bool mUsePicture = false;
+    QString mPicturePath = QStringLiteral("");
+};
+
 // The keyboard key (kind 23): a frame, a back rectangle and a caption, the
 // back coverable by a picture. No loader builds it; only its clone does.
 class KeyBoardItem : public QVisableItem, public ControlPictures
@@ -46,39 +77,15 @@ public:
     void setBackFillColor(const QColor &color);
     void setBackPattern(int code);
     void setBackFrontColor(const QColor &color);
+    void assignSettings(const KeyboardSettings &settings);
 
     QRectItem *mBackRect = nullptr;
-    QString mTextA = QStringLiteral("");
-    qint16 mValueA = 0;
-    qint16 mValueB = 0;
-    qint16 mValueC = 0;
-    qint16 mValueD = 0;
-    QColor mColorA;
-    QColor mColorB;
-    QColor mColorC;
-    qint16 mValueE = 0;
-    QColor mColorD;
-    QColor mColorE;
-    QColor mColorF;
-    qint16 mValueF = 0;
-    qint32 mNumberA = 0;
-    QString mTextB = QStringLiteral("");
-    qint16 mValueG = 0;
-    QString mTextC = QStringLiteral("");
-    QString mTextD = QStringLiteral("");
-    qint32 mNumberB = 0;
-    QColor mColorG;
-    qint16 mValueH = 0;
-    qint16 mValueI = 0;
-    qint16 mValueJ = 0;
-    bool mUsePicture = false;
-    QString mPicturePath = QStringLiteral("");
+    KeyboardSettings mSettings;
 
 private:
     void linkChildren();
     QSimpleTextItem *caption() const;
     QRectItem *frame() const;
-    void copySettingsTo(KeyBoardItem &copy) const;
 };
 
 #endif // KEYBOARDITEM_H

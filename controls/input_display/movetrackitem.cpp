@@ -15,19 +15,20 @@ void moveTrackItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
     QDataStream &out = *stream;
-    out << mWriteText << mWriteAddress << mValueA << mValueB << mRangeMode;
-    const bool rule = DataVersion::current() > 113 && mRangeMode != ConstantRange;
+    MoveTrackSettings &s = mSettings;
+    out << s.mWriteText << s.mWriteAddress << s.mValueA << s.mValueB << s.mRangeMode;
+    const bool rule = DataVersion::current() > 113 && s.mRangeMode != ConstantRange;
     if (rule)
-        mRangeMode = ConstantRange;
-    out << mRangeMin;
+        s.mRangeMode = ConstantRange;
+    out << s.mRangeMin;
     if (rule)
-        mRangeMin = QStringLiteral("0");
-    out << mRangeMax;
+        s.mRangeMin = QStringLiteral("0");
+    out << s.mRangeMax;
     if (rule) {
-        mRangeMax = QStringLiteral("100");
+        s.mRangeMax = QStringLiteral("100");
         reportMessage(tr("Lumetra 移动轨迹：没有地址范围类型，范围设置最小值调整为0，最大值调整为100"), MessageWarning);
     }
-    out << mLook;
+    out << s.mLook;
 }
 
 void moveTrackItem::loadData(QDataStream *stream)
@@ -36,23 +37,29 @@ void moveTrackItem::loadData(QDataStream *stream)
     if (stream->status() != QDataStream::Ok)
         return;
     QDataStream &in = *stream;
-    in >> mWriteText >> mWriteAddress >> mValueA >> mValueB >> mRangeMode >> mRangeMin >> mRangeMinAddress
-        >> mRangeMax >> mRangeMaxAddress >> mLook;
-    mLook.picturePath = resolvePicturePath(mLook.picturePath, mLook.lookKind);
+    MoveTrackSettings &s = mSettings;
+    in >> s.mWriteText >> s.mWriteAddress >> s.mValueA >> s.mValueB >> s.mRangeMode >> s.mRangeMin
+        >> s.mRangeMinAddress >> s.mRangeMax >> s.mRangeMaxAddress >> s.mLook;
+    s.mLook.picturePath = resolvePicturePath(s.mLook.picturePath, s.mLook.lookKind);
     mBackItem = backgroundItem();
+}
+
+void moveTrackItem::assignSettings(const MoveTrackSettings &settings)
+{
+    mSettings = settings;
 }
 
 QList<AddressRecord> moveTrackItem::dataAddresses()
 {
-    return {mWriteAddress};
+    return {mSettings.mWriteAddress};
 }
 
 void moveTrackItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     if (addresses.isEmpty())
         return;
-    mWriteAddress = addresses.first();
-    mWriteText = mWriteAddress.mAddressText;
+    mSettings.mWriteAddress = addresses.first();
+    mSettings.mWriteText = mSettings.mWriteAddress.mAddressText;
 }
 
 void moveTrackItem::refreshView(int state, int language)
@@ -62,7 +69,7 @@ void moveTrackItem::refreshView(int state, int language)
 
 void moveTrackItem::selectState(int, int)
 {
-    setBackground(mLook.picturePath, mLook.lookKind, 255, QColor(0, 0, 0));
+    setBackground(mSettings.mLook.picturePath, mSettings.mLook.lookKind, 255, QColor(0, 0, 0));
 }
 
 QString moveTrackItem::displayName()
@@ -75,13 +82,13 @@ QVector<AddressEntry> moveTrackItem::addressList()
     const QString permissionLabel = gEnglishUi ? tr("move track--Permission address") : tr("移动轨迹--权限地址");
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mControlAddressList.clear();
-    mControlAddressList.append({&mWriteAddress, tr("移动轨迹--写入地址"), 1});
-    if (mRangeMode == AddressRange) {
-        mControlAddressList.append({&mRangeMinAddress,
+    mControlAddressList.append({&mSettings.mWriteAddress, tr("移动轨迹--写入地址"), 1});
+    if (mSettings.mRangeMode == AddressRange) {
+        mControlAddressList.append({&mSettings.mRangeMinAddress,
                                     gEnglishUi ? tr("The move track path range sets the minimum address")
                                                : tr("移动轨迹范围设置最小值地址"),
                                     1});
-        mControlAddressList.append({&mRangeMaxAddress,
+        mControlAddressList.append({&mSettings.mRangeMaxAddress,
                                     gEnglishUi ? tr("The move track path range sets the maximum address")
                                                : tr("移动轨迹范围设置最大值地址"),
                                     1});
@@ -92,7 +99,7 @@ QVector<AddressEntry> moveTrackItem::addressList()
 
 QVector<ControlPictures::Field> moveTrackItem::pictureFields()
 {
-    if (!LookKind::namesPicture(mLook.lookKind))
+    if (!LookKind::namesPicture(mSettings.mLook.lookKind))
         return {};
-    return {{&mLook.picturePath, true, true}};
+    return {{&mSettings.mLook.picturePath, true, true}};
 }

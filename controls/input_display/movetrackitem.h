@@ -5,6 +5,21 @@
 #include "items/controlpictures.h"
 #include "items/qvisableitem.h"
 
+// The move track's settings. The range is the two texts or the two
+// addresses, by mRangeMode.
+struct MoveTrackSettings {
+    qint32 mValueA = 0;
+    qint16 mValueB = 0;
+    qint16 mRangeMode = 0; // a moveTrackItem::RangeMode
+    QString mWriteText = QStringLiteral("");
+    QString mRangeMin = QStringLiteral("");
+    QString mRangeMax = QStringLiteral("");
+    AddressRecord mWriteAddress;
+    AddressRecord mRangeMaxAddress;
+    AddressRecord mRangeMinAddress;
+    StateLook mLook = emptyPathLook();
+};
+
 // The move track control (kind 50): a write address, a value range given by
 // two texts or two addresses, and one look. The record read holds the two
 // range addresses; the record written leaves them out, as the target studio
@@ -30,16 +45,10 @@ public:
     // The look's picture when its kind is 0 or 1.
     QVector<Field> pictureFields() override;
 
-    qint32 mValueA = 0;
-    qint16 mValueB = 0;
-    qint16 mRangeMode = ConstantRange;
-    QString mWriteText = QStringLiteral("");
-    QString mRangeMin = QStringLiteral("");
-    QString mRangeMax = QStringLiteral("");
-    AddressRecord mWriteAddress;
-    AddressRecord mRangeMaxAddress;
-    AddressRecord mRangeMinAddress;
-    StateLook mLook;
+    // The editor's interface.
+    void assignSettings(const MoveTrackSettings &settings);
+
+    MoveTrackSettings mSettings;
     QVector<AddressEntry> mControlAddressList;
 };
 

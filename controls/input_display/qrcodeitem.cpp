@@ -17,12 +17,13 @@ void QRcodeItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
     QDataStream &out = *stream;
-    out << mNumberText << mDescription;
-    if (DataVersion::current() > 113 && !mDescription.isEmpty()) {
-        mDescription = QStringLiteral("");
+    QrCodeSettings &s = mSettings;
+    out << s.mNumberText << s.mDescription;
+    if (DataVersion::current() > 113 && !s.mDescription.isEmpty()) {
+        s.mDescription = QStringLiteral("");
         reportMessage(tr("Lumetra 二维码：没有描述选项，删除描述选项"), MessageError);
     }
-    out << mCharacterCount << mWriteAddress << mLook;
+    out << s.mCharacterCount << s.mWriteAddress << s.mLook;
 }
 
 void QRcodeItem::loadData(QDataStream *stream)
@@ -31,43 +32,50 @@ void QRcodeItem::loadData(QDataStream *stream)
     if (stream->status() != QDataStream::Ok)
         return;
     QDataStream &in = *stream;
-    in >> mNumberText >> mDescription >> mCharacterCount >> mWriteAddress >> mLook;
-    mLook.picturePath = resolvePicturePath(mLook.picturePath, mLook.lookKind);
+    QrCodeSettings &s = mSettings;
+    in >> s.mNumberText >> s.mDescription >> s.mCharacterCount >> s.mWriteAddress >> s.mLook;
+    s.mLook.picturePath = resolvePicturePath(s.mLook.picturePath, s.mLook.lookKind);
     mBackItem = backgroundItem();
+}
+
+void QRcodeItem::assignSettings(const QrCodeSettings &settings)
+{
+    mSettings = settings;
 }
 
 void QRcodeItem::compile(int, int, int)
 {
+    QrCodeSettings &s = mSettings;
     // Two characters to a unit, an odd one taking a unit of its own.
-    mWriteAddress.mLength = mCharacterCount / 2 + (mCharacterCount % 2 != 0 ? 1 : 0);
-    const CompiledAddress written = compileControlAddress(mWriteAddress);
+    s.mWriteAddress.mLength = s.mCharacterCount / 2 + (s.mCharacterCount % 2 != 0 ? 1 : 0);
+    const CompiledAddress written = compileControlAddress(s.mWriteAddress);
     ControlRecord record(RecordLength, compileHeader(kindId(), sceneBoundingRect(), mPermissions));
     RecordWriter &writer = record.writer();
     bool isNumber = false;
-    const qint32 number = mNumberText.toInt(&isNumber, 10);
+    const qint32 number = s.mNumberText.toInt(&isNumber, 10);
     writer.i32(160, isNumber ? number : 0);
     written.write(writer, 164);
-    writer.bytes(200, PanelEncoding::text(mDescription, DescriptionBytes), DescriptionBytes);
-    writer.i32(456, mCharacterCount);
+    writer.bytes(200, PanelEncoding::text(s.mDescription, DescriptionBytes), DescriptionBytes);
+    writer.i32(456, s.mCharacterCount);
     record.append();
 }
 
 QList<AddressRecord> QRcodeItem::dataAddresses()
 {
-    return {mWriteAddress};
+    return {mSettings.mWriteAddress};
 }
 
 void QRcodeItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     if (addresses.isEmpty())
         return;
-    mWriteAddress = addresses.first();
-    mNumberText = mWriteAddress.mAddressText;
+    mSettings.mWriteAddress = addresses.first();
+    mSettings.mNumberText = mSettings.mWriteAddress.mAddressText;
 }
 
 void QRcodeItem::selectState(int, int)
 {
-    setBackground(mLook.picturePath, mLook.lookKind, 255, QColor(0, 0, 0));
+    setBackground(mSettings.mLook.picturePath, mSettings.mLook.lookKind, 255, QColor(0, 0, 0));
 }
 
 QString QRcodeItem::displayName()
@@ -80,14 +88,14 @@ QVector<AddressEntry> QRcodeItem::addressList()
     const QString permissionLabel = gEnglishUi ? tr("Permission address") : tr("权限地址");
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mAddressList.clear();
-    mAddressList.append({&mWriteAddress, gEnglishUi ? tr("Write Addr") : tr("写入地址"), 1});
+    mAddressList.append({&mSettings.mWriteAddress, gEnglishUi ? tr("Write Addr") : tr("写入地址"), 1});
     mAddressList += permissions;
     return mAddressList;
 }
 
 QVector<ControlPictures::Field> QRcodeItem::pictureFields()
 {
-    if (!LookKind::namesPicture(mLook.lookKind))
+    if (!LookKind::namesPicture(mSettings.mLook.lookKind))
         return {};
-    return {{&mLook.picturePath, true, true}};
+    return {{&mSettings.mLook.picturePath, true, true}};
 }

@@ -5,6 +5,15 @@
 #include "items/controlpictures.h"
 #include "items/qvisableitem.h"
 
+// The QR code's settings, streamed in this order.
+struct QrCodeSettings {
+    QString mNumberText = QStringLiteral(""); // compiled as a decimal number
+    QString mDescription = QStringLiteral("");
+    qint32 mCharacterCount = 0;
+    AddressRecord mWriteAddress;
+    StateLook mLook = emptyPathLook();
+};
+
 // The QR code control (kind 52): a number text, a description, a character
 // count, the address the code is bound to and one look. The target has no
 // description: above data version 113 the writer clears it with its row.
@@ -31,11 +40,10 @@ public:
     // The look's picture when its kind is 0 or 1.
     QVector<Field> pictureFields() override;
 
-    QString mNumberText = QStringLiteral("");
-    QString mDescription = QStringLiteral("");
-    qint32 mCharacterCount = 0;
-    AddressRecord mWriteAddress;
-    StateLook mLook;
+    // The editor's interface.
+    void assignSettings(const QrCodeSettings &settings);
+
+    QrCodeSettings mSettings;
 };
 
 #endif // QRCODEITEM_H

@@ -2,6 +2,22 @@
 
 #include "project/conversioncontext.h"
 
+QDataStream &operator<<(QDataStream &stream, const SpinButtonSettings &s)
+{
+    return stream << s.mFlagA << s.mFlagC << s.mFlagB << s.mValueG << s.mValueD << s.mValueB << s.mTextE << s.mTextF
+                  << s.mNumberF << s.mValueA << s.mValueF << s.mNumberE << s.mFlagD << s.mValueC << s.mValueE
+                  << s.mWriteAddress << s.mTextG << s.mNumberD << s.mTextH << s.mNumberC << s.mTextA << s.mTextB
+                  << s.mTextC << s.mTextD << s.mNumberA << s.mNumberB << s.mWriteText << s.mAddressB << s.mAddressC;
+}
+
+QDataStream &operator>>(QDataStream &stream, SpinButtonSettings &s)
+{
+    return stream >> s.mFlagA >> s.mFlagC >> s.mFlagB >> s.mValueG >> s.mValueD >> s.mValueB >> s.mTextE >> s.mTextF
+                  >> s.mNumberF >> s.mValueA >> s.mValueF >> s.mNumberE >> s.mFlagD >> s.mValueC >> s.mValueE
+                  >> s.mWriteAddress >> s.mTextG >> s.mNumberD >> s.mTextH >> s.mNumberC >> s.mTextA >> s.mTextB
+                  >> s.mTextC >> s.mTextD >> s.mNumberA >> s.mNumberB >> s.mWriteText >> s.mAddressB >> s.mAddressC;
+}
+
 rollGraphicItem::rollGraphicItem() = default;
 
 int rollGraphicItem::kindId()
@@ -12,10 +28,7 @@ int rollGraphicItem::kindId()
 void rollGraphicItem::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
-    *stream << mFlagA << mFlagC << mFlagB << mValueG << mValueD << mValueB << mTextE << mTextF << mNumberF << mValueA
-            << mValueF << mNumberE << mFlagD << mValueC << mValueE << mWriteAddress << mTextG << mNumberD << mTextH
-            << mNumberC << mTextA << mTextB << mTextC << mTextD << mNumberA << mNumberB << mWriteText << mAddressB
-            << mAddressC;
+    *stream << mSettings;
 }
 
 void rollGraphicItem::loadData(QDataStream *stream)
@@ -23,23 +36,25 @@ void rollGraphicItem::loadData(QDataStream *stream)
     QVisableItem::loadData(stream);
     if (stream->status() != QDataStream::Ok)
         return;
-    *stream >> mFlagA >> mFlagC >> mFlagB >> mValueG >> mValueD >> mValueB >> mTextE >> mTextF >> mNumberF >> mValueA
-        >> mValueF >> mNumberE >> mFlagD >> mValueC >> mValueE >> mWriteAddress >> mTextG >> mNumberD >> mTextH
-        >> mNumberC >> mTextA >> mTextB >> mTextC >> mTextD >> mNumberA >> mNumberB >> mWriteText >> mAddressB
-        >> mAddressC;
+    *stream >> mSettings;
+}
+
+void rollGraphicItem::assignSettings(const SpinButtonSettings &settings)
+{
+    mSettings = settings;
 }
 
 QList<AddressRecord> rollGraphicItem::dataAddresses()
 {
-    return {mWriteAddress};
+    return {mSettings.mWriteAddress};
 }
 
 void rollGraphicItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     if (addresses.isEmpty())
         return;
-    mWriteAddress = addresses.first();
-    mWriteText = mWriteAddress.mAddressText;
+    mSettings.mWriteAddress = addresses.first();
+    mSettings.mWriteText = mSettings.mWriteAddress.mAddressText;
 }
 
 QString rollGraphicItem::displayName()
@@ -53,7 +68,7 @@ QVector<AddressEntry> rollGraphicItem::addressList()
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
     mControlAddressList.clear();
     mControlAddressList.append(
-        {&mWriteAddress, gEnglishUi ? tr("Rotat button--Write addr") : tr("旋转按钮--写入地址"), 1});
+        {&mSettings.mWriteAddress, gEnglishUi ? tr("Rotat button--Write addr") : tr("旋转按钮--写入地址"), 1});
     mControlAddressList += permissions;
     return mControlAddressList;
 }

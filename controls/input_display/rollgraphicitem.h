@@ -3,23 +3,9 @@
 
 #include "items/qvisableitem.h"
 
-// The spin button (kind 44; a group also stores it under 33): one write
-// address and settings the converter keeps and writes back; its children
-// show it.
-class rollGraphicItem : public QVisableItem
-{
-    Q_DECLARE_TR_FUNCTIONS(rollGraphicItem)
-public:
-    rollGraphicItem();
-
-    int kindId() override;
-    void saveData(QDataStream *stream) override;
-    void loadData(QDataStream *stream) override;
-    QList<AddressRecord> dataAddresses() override;
-    void setDataAddresses(const QList<AddressRecord> &addresses) override;
-    QString displayName() override;
-    QVector<AddressEntry> addressList() override;
-
+// The spin button's settings: carried, but for the write address and its
+// text. The record streams them all, in an order of its own.
+struct SpinButtonSettings {
     qint32 mNumberA = 0;
     qint32 mNumberB = 0;
     qint32 mNumberC = 0;
@@ -49,6 +35,32 @@ public:
     AddressRecord mWriteAddress;
     AddressRecord mAddressB;
     AddressRecord mAddressC;
+};
+
+QDataStream &operator<<(QDataStream &stream, const SpinButtonSettings &settings);
+QDataStream &operator>>(QDataStream &stream, SpinButtonSettings &settings);
+
+// The spin button (kind 44; a group also stores it under 33): one write
+// address and settings the converter keeps and writes back; its children
+// show it.
+class rollGraphicItem : public QVisableItem
+{
+    Q_DECLARE_TR_FUNCTIONS(rollGraphicItem)
+public:
+    rollGraphicItem();
+
+    int kindId() override;
+    void saveData(QDataStream *stream) override;
+    void loadData(QDataStream *stream) override;
+    QList<AddressRecord> dataAddresses() override;
+    void setDataAddresses(const QList<AddressRecord> &addresses) override;
+    QString displayName() override;
+    QVector<AddressEntry> addressList() override;
+
+    // The editor's interface.
+    void assignSettings(const SpinButtonSettings &settings);
+
+    SpinButtonSettings mSettings;
     QVector<AddressEntry> mControlAddressList;
 };
 

@@ -39,6 +39,15 @@ struct StateLook {
     QColor color;
 };
 
+// The look a new QR code or move track starts with: no picture, its path
+// empty rather than null.
+inline StateLook emptyPathLook()
+{
+    StateLook look;
+    look.picturePath = QStringLiteral("");
+    return look;
+}
+
 // Which address decides the state a control shows. Stream order: address,
 // option A, parameter A, follows-write-address flag, state count, parameter
 // B, monitor mode, state values (count, then doubles), parameter C.

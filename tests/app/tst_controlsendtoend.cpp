@@ -272,11 +272,11 @@ void TestControlsEndToEnd::everyControlKind()
         std::sort(patterns.begin(), patterns.end());
         QCOMPARE(patterns, first ? QList<int>({3, 5, 5}) : QList<int>({1, 1, 1}));
         for (moveTrackItem *track : controlsOfClass<moveTrackItem>(screen)) {
-            QCOMPARE(track->mRangeMode, qint32(first ? 1 : 0));
-            QCOMPARE(track->mRangeMax, QString(first ? "50" : "100"));
+            QCOMPARE(track->mSettings.mRangeMode, qint32(first ? 1 : 0));
+            QCOMPARE(track->mSettings.mRangeMax, QString(first ? "50" : "100"));
         }
         for (QRcodeItem *code : controlsOfClass<QRcodeItem>(screen) + controlsOfClass<QRcodeItem>(*file->screens.at(1)))
-            QCOMPARE(code->mDescription, QString(first ? "abc" : ""));
+            QCOMPARE(code->mSettings.mDescription, QString(first ? "abc" : ""));
         for (DataDisplayItem *display : controlsOfClass<DataDisplayItem>(screen)) {
             if (display->mDisplayKind == DataDisplayItem::NumericDisplay)
                 QCOMPARE(display->mNumeric.inputRangeMode, qint16(first ? 1 : 0));

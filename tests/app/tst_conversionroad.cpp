@@ -466,7 +466,7 @@ void TestConversionRoad::controlsAndTheirPictures()
     gif->mPicturePath = folder + "run.gif";
     scene->addItem(gif, 52);
     auto *track = shownAt(new FixtureBuilder::SourceMoveTrack, 400, 300);
-    track->mLook = pictureLook(folder + "mt.png");
+    track->mSettings.mLook = pictureLook(folder + "mt.png");
     scene->addItem(track, 53);
 
     auto *multi = shownAt(new MfBtnItem, 700, 300);
@@ -478,14 +478,14 @@ void TestConversionRoad::controlsAndTheirPictures()
     auto *innerGroup = new QItemGroup;
     innerGroup->setData(ItemTagKey, EditorGroupTag);
     auto *code = shownAt(new QRcodeItem, 500, 300);
-    code->mLook = pictureLook(folder + "qr.png");
+    code->mSettings.mLook = pictureLook(folder + "qr.png");
     innerGroup->addToGroup(code);
     editorGroup->addToGroup(innerGroup);
     scene->addItem(editorGroup, 54);
     auto *plainGroup = new QItemGroup;
     plainGroup->setData(ItemTagKey, 100);
     auto *kept = shownAt(new QRcodeItem, 600, 300);
-    kept->mLook = pictureLook(folder + "kept.png");
+    kept->mSettings.mLook = pictureLook(folder + "kept.png");
     plainGroup->addToGroup(kept);
     scene->addItem(plainGroup, 55);
 

@@ -207,11 +207,11 @@ void TestPackControls::gifDisplayConvertsExtern()
 void TestPackControls::singleLooks()
 {
     auto code = shownControl<QRcodeItem>();
-    code->mLook = look(0, "pics/a.png");
-    convertAndRestore(code.get(), {&code->mLook.picturePath}, {"Picture/Demo/a.PNG"});
+    code->mSettings.mLook = look(0, "pics/a.png");
+    convertAndRestore(code.get(), {&code->mSettings.mLook.picturePath}, {"Picture/Demo/a.PNG"});
     auto track = shownControl<moveTrackItem>();
-    track->mLook = look(3, "pics/b.png");
-    convertAndRestore(track.get(), {&track->mLook.picturePath}, {"pics/b.png"});
+    track->mSettings.mLook = look(3, "pics/b.png");
+    convertAndRestore(track.get(), {&track->mSettings.mLook.picturePath}, {"pics/b.png"});
 }
 
 // A group the editor made hands the walk on; a group tagged otherwise keeps
@@ -221,18 +221,18 @@ void TestPackControls::editorGroupsHandTheWalkOn()
     auto editorGroup = std::make_unique<QItemGroup>();
     editorGroup->setData(ItemTagKey, EditorGroupTag);
     auto inner = shownControl<QRcodeItem>();
-    inner->mLook = look(0, "pics/a.png");
+    inner->mSettings.mLook = look(0, "pics/a.png");
     QRcodeItem *innerCode = inner.release();
     editorGroup->addToGroup(innerCode);
-    convertAndRestore(editorGroup.get(), {&innerCode->mLook.picturePath}, {"Picture/Demo/a.PNG"});
+    convertAndRestore(editorGroup.get(), {&innerCode->mSettings.mLook.picturePath}, {"Picture/Demo/a.PNG"});
 
     auto plainGroup = std::make_unique<QItemGroup>();
     plainGroup->setData(ItemTagKey, 100);
     auto kept = shownControl<QRcodeItem>();
-    kept->mLook = look(0, "pics/b.png");
+    kept->mSettings.mLook = look(0, "pics/b.png");
     QRcodeItem *keptCode = kept.release();
     plainGroup->addToGroup(keptCode);
-    convertAndRestore(plainGroup.get(), {&keptCode->mLook.picturePath}, {"pics/b.png"});
+    convertAndRestore(plainGroup.get(), {&keptCode->mSettings.mLook.picturePath}, {"pics/b.png"});
 }
 
 // The keyboard converts its picture, "Extern" too, at its caption's size;
@@ -240,13 +240,13 @@ void TestPackControls::editorGroupsHandTheWalkOn()
 void TestPackControls::keyboardAtItsCaptionSize()
 {
     KeyBoardItem key;
-    key.mUsePicture = true;
-    key.mPicturePath = "pics/Extern/e.png";
-    convertAndRestore(&key, {&key.mPicturePath}, {"pics/Extern/e.png"});
+    key.mSettings.mUsePicture = true;
+    key.mSettings.mPicturePath = "pics/Extern/e.png";
+    convertAndRestore(&key, {&key.mSettings.mPicturePath}, {"pics/Extern/e.png"});
     auto *caption = new QSimpleTextItem(QRectF(0, 0, 16, 8), QString("A"));
     key.addToGroup(caption);
     key.mText = caption;
-    convertAndRestore(&key, {&key.mPicturePath}, {"Picture/Demo/e.PNG"});
+    convertAndRestore(&key, {&key.mSettings.mPicturePath}, {"Picture/Demo/e.PNG"});
     const QSizeF shown = caption->sceneBoundingRect().size();
     const qreal ratio = qMax(80 / shown.width(), 80 / shown.height());
     QCOMPARE(pictureSize("resource/e.PNG"), QSize(int(80 / ratio), int(80 / ratio)));

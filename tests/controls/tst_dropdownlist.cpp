@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // A record with the look entry count and the states given; each state's
@@ -20,13 +22,36 @@ namespace {
 QByteArray listRecord(int stateCount, int lookCount, int states)
 {
     HandBytes bytes = newControlBase();
-    bytes.i32(stateCount).i32(7).wordAddress("LW", "0").rgbColor(1, 2, 3).invalidColor();
+    bytes.i32(stateCount).i32(7).wordAddress("LW", "0").rgbColor(1, 2, 3).rgbColor(4, 5, 6);
     bytes.i16(-1).i32(8).flag(true).text("s").i32(lookCount);
     bytes.i16(4);
     bytes.i16(5).rgbColor(9, 9, 9).i32(states);
     for (int i = 0; i < states; ++i)
-        bytes.i32(i).text("v").text(QString(QChar('A' + i)));
+        bytes.i32(10 + i).text("v").text(QString(QChar('A' + i)));
     return bytes.bytes();
+}
+
+// The settings of listRecord(1, 1, 1), every member differing from its
+// default, and what no record holds: a second text and a second look entry.
+DropDownSettings listSettings()
+{
+    DropDownSettings s;
+    s.mStateCount = 1;
+    DropDownState state;
+    state.value = 10;
+    state.text = "v";
+    state.texts = {"A", "English"};
+    s.mStates = {state};
+    s.mFirstInt = 7;
+    s.mMonitorAddress.setDefault(true);
+    s.mFirstColor = QColor(1, 2, 3);
+    s.mSecondColor = QColor(4, 5, 6);
+    s.mShort = -1;
+    s.mSecondInt = 8;
+    s.mFlag = true;
+    s.mString = "s";
+    s.mLookEntries = {{4, 5, QColor(9, 9, 9)}, {6, 7, QColor(8, 8, 8)}};
+    return s;
 }
 
 } // namespace
@@ -41,7 +66,7 @@ private slots:
     void stateCounts_data();
     void stateCounts();
     void hugeStateCountMarksCorrupt();
-    void firstTextOnlyIsWritten();
+    void settingsReachRecordAndCopy();
     void removedFromAGroupOnAWindow();
     void pictureChildrenGoAtRefresh();
 };
@@ -63,9 +88,9 @@ void TestDropDownList::lookEntryCounts()
     QFETCH(int, lookCount);
     DropDownListItem list;
     QVERIFY(loadsInStep(list, listRecord(3, lookCount, 3)));
-    QCOMPARE(list.mLookEntries.size(), 1);
-    QCOMPARE(list.mLookEntries.first().valueB, qint16(5));
-    QCOMPARE(list.mLookEntries.first().color, QColor(9, 9, 9));
+    QCOMPARE(list.mSettings.mLookEntries.size(), 1);
+    QCOMPARE(list.mSettings.mLookEntries.first().valueB, qint16(5));
+    QCOMPARE(list.mSettings.mLookEntries.first().color, QColor(9, 9, 9));
     QCOMPARE(savedRecord(list).toHex(), listRecord(3, 1, 3).toHex());
 }
 
@@ -105,27 +130,27 @@ void TestDropDownList::hugeStateCountMarksCorrupt()
     ProjectStream in(bytes);
     list.loadData(&in);
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
-    QVERIFY(list.mStates.isEmpty());
+    QVERIFY(list.mSettings.mStates.isEmpty());
 }
 
-void TestDropDownList::firstTextOnlyIsWritten()
+// The record holds the first text of each state and one look entry; the
+// copy holds them all.
+void TestDropDownList::settingsReachRecordAndCopy()
 {
     DropDownListItem list;
-    list.mStateCount = 1;
-    DropDownState state;
-    state.value = 0;
-    state.text = "v";
-    state.texts = {"A", "English"};
-    list.mStates = {state};
-    list.mFirstInt = 7;
-    list.mMonitorAddress.setDefault(true);
-    list.mFirstColor = QColor(1, 2, 3);
-    list.mShort = -1;
-    list.mSecondInt = 8;
-    list.mFlag = true;
-    list.mString = "s";
-    list.mLookEntries = {{4, 5, QColor(9, 9, 9)}};
+    list.assignSettings(listSettings());
     QCOMPARE(savedRecord(list).toHex(), listRecord(1, 1, 1).toHex());
+    QCOMPARE(list.mSettings.mStates.first().texts, QVector<QString>({"A", "English"}));
+    QCOMPARE(list.mSettings.mLookEntries.size(), 2);
+
+    list.addToGroup(new TestShape(QRectF(0, 0, 5, 5)));
+    std::unique_ptr<DropDownListItem> copy(static_cast<DropDownListItem *>(list.clone()));
+    QVERIFY(copy);
+    const QByteArray settings = listRecord(1, 1, 1).mid(newControlBase().bytes().size());
+    QCOMPARE(savedRecord(*copy).right(settings.size()).toHex(), settings.toHex());
+    QCOMPARE(copy->mSettings.mStates.first().texts, QVector<QString>({"A", "English"}));
+    QCOMPARE(copy->mSettings.mLookEntries.size(), 2);
+    QCOMPARE(copy->mSettings.mLookEntries.last().color, QColor(8, 8, 8));
 }
 
 void TestDropDownList::removedFromAGroupOnAWindow()

@@ -17,8 +17,9 @@
 
 namespace {
 
-void fillFlow(FlowBlockItem &flow)
+FlowBlockSettings flowSettings()
 {
+    FlowBlockSettings flow;
     flow.mFlagA = true;
     flow.mNumberD = 4;
     flow.mNumberB = 2;
@@ -43,6 +44,7 @@ void fillFlow(FlowBlockItem &flow)
     flow.mTriggerAddress.setDefault(true);
     flow.mValueG = 11;
     flow.mValueH = -12;
+    return flow;
 }
 
 QByteArray flowRecord()
@@ -59,11 +61,19 @@ QByteArray flowRecord()
     return bytes.bytes();
 }
 
-void fillSpin(rollGraphicItem &spin)
+// The three flags the record holds side by side, in record order.
+struct SpinFlags {
+    bool a = true;
+    bool c = false;
+    bool b = false;
+};
+
+SpinButtonSettings spinSettings(SpinFlags flags = {})
 {
-    spin.mFlagA = true;
-    spin.mFlagC = false;
-    spin.mFlagB = true;
+    SpinButtonSettings spin;
+    spin.mFlagA = flags.a;
+    spin.mFlagC = flags.c;
+    spin.mFlagB = flags.b;
     spin.mValueG = 1;
     spin.mValueD = 2;
     spin.mValueB = 3;
@@ -88,12 +98,15 @@ void fillSpin(rollGraphicItem &spin)
     spin.mNumberA = 12;
     spin.mNumberB = 13;
     spin.mWriteText = "LW0";
+    spin.mAddressB = wordAddressRecord("14");
+    spin.mAddressC = wordAddressRecord("15");
+    return spin;
 }
 
-QByteArray spinRecord()
+QByteArray spinRecord(SpinFlags flags = {})
 {
     HandBytes bytes = newControlBase();
-    bytes.flag(true).flag(false).flag(true);
+    bytes.flag(flags.a).flag(flags.c).flag(flags.b);
     bytes.i16(1);
     bytes.i16(2);
     bytes.i16(3).text("e").text("f").i32(4);
@@ -101,7 +114,7 @@ QByteArray spinRecord()
     bytes.i16(6).i32(7).flag(true);
     bytes.i16(8);
     bytes.i16(9).wordAddress("LW", "0").text("g").i32(10).text("h").i32(11).text("a").text("b").text("c").text("d");
-    bytes.i32(12).i32(13).text("LW0").defaultAddress().defaultAddress();
+    bytes.i32(12).i32(13).text("LW0").wordAddress("LW", "14").wordAddress("LW", "15");
     return bytes.bytes();
 }
 
@@ -113,6 +126,7 @@ class TestFlowSpin : public QObject
 private slots:
     void initTestCase();
     void flowBlockRecord();
+    void spinButtonRecord_data();
     void spinButtonRecord();
     void groupReadsBothInStep();
     void flowBlockDownloadRecord();
@@ -128,21 +142,43 @@ void TestFlowSpin::initTestCase()
 void TestFlowSpin::flowBlockRecord()
 {
     FlowBlockItem flow;
-    fillFlow(flow);
+    // The flags it holds first differ from those assigned, as every other
+    // member's default does: a member left out of the copy shows.
+    flow.mSettings.mFlagA = false;
+    flow.mSettings.mFlagB = true;
+    flow.assignSettings(flowSettings());
     QCOMPARE(savedRecord(flow).toHex(), flowRecord().toHex());
     FlowBlockItem read;
     QVERIFY(loadsInStep(read, flowRecord()));
     QCOMPARE(savedRecord(read).toHex(), flowRecord().toHex());
 }
 
+// One flag set at a time: flags read or written in another order show.
+void TestFlowSpin::spinButtonRecord_data()
+{
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("c");
+    QTest::addColumn<bool>("b");
+    QTest::newRow("A") << true << false << false;
+    QTest::newRow("C") << false << true << false;
+    QTest::newRow("B") << false << false << true;
+}
+
 void TestFlowSpin::spinButtonRecord()
 {
+    QFETCH(bool, a);
+    QFETCH(bool, c);
+    QFETCH(bool, b);
+    const SpinFlags flags{a, c, b};
     rollGraphicItem spin;
-    fillSpin(spin);
-    QCOMPARE(savedRecord(spin).toHex(), spinRecord().toHex());
+    spin.mSettings.mFlagA = !a;
+    spin.mSettings.mFlagC = !c;
+    spin.mSettings.mFlagB = !b;
+    spin.assignSettings(spinSettings(flags));
+    QCOMPARE(savedRecord(spin).toHex(), spinRecord(flags).toHex());
     rollGraphicItem read;
-    QVERIFY(loadsInStep(read, spinRecord()));
-    QCOMPARE(savedRecord(read).toHex(), spinRecord().toHex());
+    QVERIFY(loadsInStep(read, spinRecord(flags)));
+    QCOMPARE(savedRecord(read).toHex(), spinRecord(flags).toHex());
 }
 
 // A spin button stored under 33 comes back as 44.
@@ -164,7 +200,7 @@ void TestFlowSpin::groupReadsBothInStep()
     auto *spin = dynamic_cast<rollGraphicItem *>(children.at(2));
     QVERIFY(spin);
     QCOMPARE(spin->kindId(), 44);
-    QCOMPARE(spin->mAddressC, AddressRecord());
+    QCOMPARE(spin->mSettings.mAddressC, wordAddressRecord("15"));
 
     QByteArray written;
     {
@@ -183,7 +219,7 @@ void TestFlowSpin::flowBlockDownloadRecord()
     QVERIFY(QDir().mkpath("compile"));
     ConversionContext context;
     FlowBlockItem flow;
-    fillFlow(flow);
+    flow.assignSettings(flowSettings());
     flow.compile(0, 0, 0);
     flow.compile(0, 0, 0);
     QFile table(DownloadFileNames::ControlPara);
@@ -211,7 +247,7 @@ void TestFlowSpin::addressLists()
     AddressRecord other;
     other.mAddressText = "LW4";
     spin.setDataAddresses({other});
-    QCOMPARE(spin.mWriteText, QString("LW4"));
+    QCOMPARE(spin.mSettings.mWriteText, QString("LW4"));
 }
 
 QTEST_MAIN(TestFlowSpin)

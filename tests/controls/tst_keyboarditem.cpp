@@ -15,8 +15,10 @@
 #include "shapes/qsimpletextitem.h"
 
 #include <QBuffer>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPen>
 #include <QtEndian>
 #include <QtTest>
 
@@ -40,6 +42,59 @@ void addKeyChildren(KeyBoardItem &key, bool withBack = true)
     key.addToGroup(new QSimpleTextItem(QRectF(4, 4, 52, 22), QString("A")));
 }
 
+// Settings whose every member differs from its default and from its
+// neighbours.
+KeyboardSettings keySettings()
+{
+    KeyboardSettings s;
+    s.mTextA = "a";
+    s.mValueA = 1;
+    s.mValueB = 2;
+    s.mValueC = 3;
+    s.mValueD = 4;
+    s.mColorA = QColor(5, 0, 0);
+    s.mColorB = QColor(6, 0, 0);
+    s.mColorC = QColor(7, 0, 0);
+    s.mValueE = 8;
+    s.mColorD = QColor(9, 0, 0);
+    s.mColorE = QColor(10, 0, 0);
+    s.mColorF = QColor(11, 0, 0);
+    s.mValueF = 12;
+    s.mNumberA = 13;
+    s.mTextB = "b";
+    s.mValueG = 14;
+    s.mTextC = "c";
+    s.mTextD = "d";
+    s.mNumberB = 15;
+    s.mColorG = QColor(16, 0, 0);
+    s.mValueH = 17;
+    s.mValueI = 18;
+    s.mValueJ = 19;
+    s.mUsePicture = true;
+    s.mPicturePath = "p.png";
+    return s;
+}
+
+// The members of keySettings() the record holds, after the control base.
+QByteArray keySettingsRecord()
+{
+    HandBytes bytes;
+    bytes.rgbColor(5, 0, 0).rgbColor(6, 0, 0).rgbColor(7, 0, 0);
+    bytes.i16(8).rgbColor(9, 0, 0).rgbColor(10, 0, 0).rgbColor(11, 0, 0);
+    bytes.i16(12).i32(13).text("b");
+    bytes.i16(14).text("c").text("d").i32(15).rgbColor(16, 0, 0);
+    bytes.i16(17);
+    bytes.i16(18);
+    bytes.i16(19).flag(true).text("p.png");
+    return bytes.bytes();
+}
+
+// The members no record holds.
+QString unstreamedMembers(const KeyboardSettings &s)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(s.mTextA).arg(s.mValueA).arg(s.mValueB).arg(s.mValueC).arg(s.mValueD);
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -60,7 +115,12 @@ private slots:
     void refreshOutsideAScene();
     void refreshChangesNothing_data();
     void refreshChangesNothing();
+    void refreshWithAnUnboundedCaption_data();
+    void refreshWithAnUnboundedCaption();
+    void captionAlignment_data();
     void captionAlignment();
+    void captionText();
+    void settingsReachRecordAndCopy();
     void cloneCopiesChildrenAndLinks();
     void pictureForThePackStep();
 
@@ -97,9 +157,9 @@ void TestKeyBoardItem::recordAndLinks()
     bytes.i16(-14).flag(true).text("key.png");
     KeyBoardItem key;
     QVERIFY(loadsInStep(key, bytes));
-    QCOMPARE(key.mColorF, QColor());
-    QCOMPARE(key.mValueJ, qint16(-14));
-    QVERIFY(key.mUsePicture);
+    QCOMPARE(key.mSettings.mColorF, QColor());
+    QCOMPARE(key.mSettings.mValueJ, qint16(-14));
+    QVERIFY(key.mSettings.mUsePicture);
     QCOMPARE(savedRecord(key).toHex(), bytes.bytes().toHex());
     QVERIFY(!key.mText && !key.mBackRect && !key.mFramRect); // no children in this record
 }
@@ -114,8 +174,8 @@ void TestKeyBoardItem::refreshInAScene()
     key->mText = key->textItem();
     key->mFramRect = static_cast<QRectItem *>(key->childItems().at(0));
     key->mBackRect = static_cast<QRectItem *>(key->childItems().at(1));
-    key->mUsePicture = true;
-    key->mPicturePath = "key.png";
+    key->mSettings.mUsePicture = true;
+    key->mSettings.mPicturePath = "key.png";
     key->refreshView(0, 0);
 
     const QList<QGraphicsItem *> children = key->childItems();
@@ -143,8 +203,8 @@ void TestKeyBoardItem::refreshOutsideAScene()
     key.mText = key.textItem();
     key.mFramRect = static_cast<QRectItem *>(key.childItems().at(0));
     key.mBackRect = static_cast<QRectItem *>(key.childItems().at(1));
-    key.mUsePicture = true;
-    key.mPicturePath = "key.png";
+    key.mSettings.mUsePicture = true;
+    key.mSettings.mPicturePath = "key.png";
     key.refreshView(0, 0);
     QCOMPARE(key.childItems().size(), 5); // the extra child stays
 }
@@ -169,8 +229,8 @@ void TestKeyBoardItem::refreshChangesNothing()
     key->mText = key->textItem();
     key->mFramRect = static_cast<QRectItem *>(key->childItems().at(0));
     key->mBackRect = withBack ? static_cast<QRectItem *>(key->childItems().at(1)) : nullptr;
-    key->mUsePicture = true;
-    key->mPicturePath = path;
+    key->mSettings.mUsePicture = true;
+    key->mSettings.mPicturePath = path;
     const int children = key->childItems().size();
     key->refreshView(0, 0);
     QCOMPARE(key->childItems().size(), children);
@@ -178,21 +238,95 @@ void TestKeyBoardItem::refreshChangesNothing()
         QVERIFY(child->type() != PictureShapeType);
 }
 
+// The picture is made at the caption's size, each side held within what a
+// shown picture may have; a side that is not a finite number gives none.
+void TestKeyBoardItem::refreshWithAnUnboundedCaption_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("shownWidth");
+    QTest::newRow("huge") << 1e300 << int(QPixmapItem::MaxShownSide);
+    QTest::newRow("infinite") << qInf() << 0;
+    QTest::newRow("not a number") << qQNaN() << 0;
+}
+
+void TestKeyBoardItem::refreshWithAnUnboundedCaption()
+{
+    QFETCH(double, width);
+    QFETCH(int, shownWidth);
+    KeyBoardItem key;
+    key.mFramRect = namedRect(QRectF(0, 0, 60, 30), "mFramRect");
+    key.mBackRect = namedRect(QRectF(2, 2, 56, 26), "mBackRect");
+    auto *caption = new QGraphicsRectItem(0, 0, width, 20);
+    caption->setPen(QPen(Qt::NoPen));
+    key.mText = caption;
+    key.addToGroup(key.mFramRect);
+    key.addToGroup(key.mBackRect);
+    key.addToGroup(caption);
+    key.mSettings.mUsePicture = true;
+    key.mSettings.mPicturePath = "key.png";
+    key.refreshView(0, 0);
+
+    QGraphicsPixmapItem *picture = nullptr;
+    for (QGraphicsItem *child : key.childItems()) {
+        if (child->type() == PictureShapeType)
+            picture = static_cast<QGraphicsPixmapItem *>(child);
+    }
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap().width(), shownWidth);
+}
+
+void TestKeyBoardItem::captionAlignment_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("flags");
+    const int before = Qt::AlignLeft | Qt::AlignTop; // 33
+    QTest::newRow("4 middle left") << 4 << 129;
+    QTest::newRow("5 centre") << 5 << 132;
+    QTest::newRow("6 middle right") << 6 << 130;
+    QTest::newRow("2 keeps the flags") << 2 << before;
+    QTest::newRow("9 keeps the flags") << 9 << before;
+    QTest::newRow("0 keeps the flags") << 0 << before;
+}
+
 void TestKeyBoardItem::captionAlignment()
 {
+    QFETCH(int, code);
+    QFETCH(int, flags);
     KeyBoardItem key;
     addKeyChildren(key);
     key.mText = key.textItem();
     auto *caption = static_cast<QSimpleTextItem *>(key.mText);
-    key.setTextAlign(6);
-    QCOMPARE(caption->alignment(), 6);
-    key.setTextAlign(5);
-    key.setTextAlign(2); // stores the code, keeps the flags
-    QCOMPARE(caption->alignment(), 2);
+    caption->mAlignFlags = Qt::AlignLeft | Qt::AlignTop;
+    key.setTextAlign(code);
+    QCOMPARE(caption->alignment(), code);
+    QCOMPARE(caption->mAlignFlags, flags);
+}
+
+void TestKeyBoardItem::captionText()
+{
+    KeyBoardItem key;
+    addKeyChildren(key);
+    key.mText = key.textItem();
     key.setText("B");
-    QCOMPARE(caption->text(), QString("B"));
+    QCOMPARE(static_cast<QSimpleTextItem *>(key.mText)->text(), QString("B"));
     KeyBoardItem bare;
     bare.setText("x"); // no caption: nothing
+}
+
+// Every member of the settings reaches the record and the copy; those the
+// record leaves out are compared on their own.
+void TestKeyBoardItem::settingsReachRecordAndCopy()
+{
+    KeyBoardItem key;
+    key.assignSettings(keySettings());
+    QCOMPARE(savedRecord(key).toHex(), (newControlBase().bytes() + keySettingsRecord()).toHex());
+    QCOMPARE(unstreamedMembers(key.mSettings), QString("a 1 2 3 4"));
+
+    key.addToGroup(namedRect(QRectF(0, 0, 60, 30), "mFramRect"));
+    std::unique_ptr<KeyBoardItem> copy(static_cast<KeyBoardItem *>(key.clone()));
+    QVERIFY(copy);
+    QCOMPARE(savedRecord(*copy).right(keySettingsRecord().size()).toHex(), keySettingsRecord().toHex());
+    QCOMPARE(unstreamedMembers(copy->mSettings), QString("a 1 2 3 4"));
 }
 
 void TestKeyBoardItem::cloneCopiesChildrenAndLinks()
@@ -203,8 +337,8 @@ void TestKeyBoardItem::cloneCopiesChildrenAndLinks()
     key.addToGroup(namedRect(QRectF(0, 0, 60, 30), "mFramRect"));
     key.addToGroup(new QSimpleTextItem(QRectF(4, 4, 52, 22), QString("A")));
     key.mPermissions.touchEnabled = true;
-    key.mValueA = 3;
-    key.mPicturePath = "key.png";
+    key.mSettings.mValueA = 3;
+    key.mSettings.mPicturePath = "key.png";
     key.mItemId = 9;
     std::unique_ptr<KeyBoardItem> copy(static_cast<KeyBoardItem *>(key.clone()));
     QVERIFY(copy);
@@ -215,16 +349,16 @@ void TestKeyBoardItem::cloneCopiesChildrenAndLinks()
     QVERIFY(copy->mFramRect && copy->mFramRect->parentItem() == copy.get());
     QVERIFY(!copy->mBackRect);
     QVERIFY(copy->mPermissions.touchEnabled);
-    QCOMPARE(copy->mValueA, qint16(3));
-    QCOMPARE(copy->mPicturePath, QString("key.png"));
+    QCOMPARE(copy->mSettings.mValueA, qint16(3));
+    QCOMPARE(copy->mSettings.mPicturePath, QString("key.png"));
     QCOMPARE(copy->mItemId, 9);
 }
 
 void TestKeyBoardItem::pictureForThePackStep()
 {
     KeyBoardItem key;
-    key.mUsePicture = true;
-    key.mPicturePath = "Extern/key.png";
+    key.mSettings.mUsePicture = true;
+    key.mSettings.mPicturePath = "Extern/key.png";
     QVERIFY(key.pictureFields().isEmpty()); // no caption
     addKeyChildren(key);
     key.mText = key.textItem();
@@ -232,7 +366,7 @@ void TestKeyBoardItem::pictureForThePackStep()
     QCOMPARE(fields.size(), 1);
     QVERIFY(!fields.first().skipExtern && fields.first().restorable);
     QCOMPARE(key.pictureSize(), key.mText->sceneBoundingRect().size());
-    key.mUsePicture = false;
+    key.mSettings.mUsePicture = false;
     QVERIFY(key.pictureFields().isEmpty());
 }
 

@@ -18,7 +18,7 @@ namespace {
 HandBytes imageHead(int pictures)
 {
     HandBytes bytes = newControlBase();
-    bytes.i16(1);
+    bytes.i16(3);
     bytes.i16(1).flag(true);
     bytes.i16(2).text("LW3").wordAddress("LW", "3");
     bytes.i16(4);
@@ -27,20 +27,39 @@ HandBytes imageHead(int pictures)
     return bytes;
 }
 
+// Settings whose every member differs from its default but mFlagB, and from
+// its neighbours in the record.
+PictureDisplaySettings imageSettings()
+{
+    PictureDisplaySettings s;
+    s.mX = 11; // the geometry and mValueC are not streamed
+    s.mY = 12;
+    s.mWidth = 13;
+    s.mHeight = 14;
+    s.mMode = 1;
+    s.mFlagA = true;
+    s.mMonitorKind = 2;
+    s.mMonitorText = "LW3";
+    s.mMonitorAddress.setDefault(true);
+    s.mMonitorAddress.mNumber = "3";
+    s.mMonitorAddress.mAddressText = "LW3";
+    s.mValueA = 4;
+    s.mValueB = 5;
+    s.mValueC = 99;
+    s.mFlagB = false;
+    s.mValueD = 6;
+    return s;
+}
+
 void fillImage(ImageItem &image)
 {
-    image.mCurrentState = 1;
-    image.mMode = 1;
-    image.mFlagA = true;
-    image.mMonitorKind = 2;
-    image.mMonitorText = "LW3";
-    image.mMonitorAddress.setDefault(true);
-    image.mMonitorAddress.mNumber = "3";
-    image.mMonitorAddress.mAddressText = "LW3";
-    image.mValueA = 4;
-    image.mValueB = 5;
-    image.mValueC = 99; // not streamed
-    image.mValueD = 6;
+    image.setCurrentState(3);
+    image.assignSettings(imageSettings());
+}
+
+QVector<qint16> unstreamedMembers(const PictureDisplaySettings &s)
+{
+    return {s.mX, s.mY, s.mWidth, s.mHeight, s.mValueC};
 }
 
 } // namespace
@@ -50,6 +69,7 @@ class TestPictureControls : public QObject
     Q_OBJECT
 private slots:
     void pictureDisplayWithoutPictures();
+    void pictureDisplaySettingsAndState();
     void pictureDisplayResolvesItsPictures();
     void pictureDisplayNegativeCountFails();
     void pictureDisplayAddresses();
@@ -67,8 +87,25 @@ void TestPictureControls::pictureDisplayWithoutPictures()
     ImageItem read;
     QVERIFY(loadsInStep(read, imageHead(0)));
     QVERIFY(read.mPictures.isEmpty());
-    QCOMPARE(read.mValueD, qint16(6));
+    QCOMPARE(read.mSettings.mValueD, qint16(6));
+    QCOMPARE(read.currentState(), 3);
     QCOMPARE(read.stateNames(), QStringList());
+}
+
+// assignSettings replaces every setting and keeps the state shown.
+void TestPictureControls::pictureDisplaySettingsAndState()
+{
+    ImageItem image;
+    image.setCurrentState(3);
+    image.mSettings.mFlagB = true; // the one member whose default the settings hold
+    image.assignSettings(imageSettings());
+    QCOMPARE(savedRecord(image).toHex(), imageHead(0).bytes().toHex());
+    QCOMPARE(unstreamedMembers(image.mSettings), QVector<qint16>({11, 12, 13, 14, 99}));
+    QCOMPARE(image.currentStateValue(), qint16(3));
+
+    image.setCurrentState(-2);
+    QCOMPARE(image.currentStateValue(), qint16(-2));
+    QCOMPARE(image.currentState(), -2);
 }
 
 void TestPictureControls::pictureDisplayResolvesItsPictures()
@@ -111,24 +148,24 @@ void TestPictureControls::pictureDisplayAddresses()
 {
     ImageItem image;
     fillImage(image);
-    image.mMonitorKind = 0;
+    image.mSettings.mMonitorKind = 0;
     QVERIFY(image.addressList().isEmpty());
     QVERIFY(image.dataAddresses().isEmpty());
 
-    image.mMode = 0;
-    image.mMonitorKind = 2;
+    image.mSettings.mMode = 0;
+    image.mSettings.mMonitorKind = 2;
     QCOMPARE(addressLabels(image.addressList()), QStringList({"图片显示器监视地址1"}));
     QVERIFY(image.dataAddresses().isEmpty());
     AddressRecord other;
     other.mAddressText = "LB9";
     image.setDataAddresses({other});
-    QCOMPARE(image.mMonitorText, QString("LW3"));
+    QCOMPARE(image.mSettings.mMonitorText, QString("LW3"));
 
-    image.mMode = 1;
-    image.mMonitorKind = 1;
+    image.mSettings.mMode = 1;
+    image.mSettings.mMonitorKind = 1;
     QCOMPARE(addressLabels(image.addressList()), QStringList({"图片显示器监视地址0"}));
     image.setDataAddresses({other});
-    QCOMPARE(image.mMonitorText, QString("LB9"));
+    QCOMPARE(image.mSettings.mMonitorText, QString("LB9"));
     QCOMPARE(image.dataAddresses().size(), 1);
 }
 
@@ -140,7 +177,8 @@ void TestPictureControls::pictureDisplayGeometryTruncates()
     image.addToGroup(child);
     image.setPos(10.7, -3.7);
     image.updateGeometry();
-    QCOMPARE(QVector<qint16>({image.mX, image.mY, image.mWidth, image.mHeight}), QVector<qint16>({10, -3, 2, 1}));
+    const PictureDisplaySettings &s = image.mSettings;
+    QCOMPARE(QVector<qint16>({s.mX, s.mY, s.mWidth, s.mHeight}), QVector<qint16>({10, -3, 2, 1}));
 }
 
 void TestPictureControls::gifDisplayRecord()

@@ -38,7 +38,7 @@ void fill(QMessageShowAttr &display)
     display.mMonitorAddress.setDefault(true);
     display.mStateCount = 2;
     display.mValueA = -1;
-    display.mValueB = 2;
+    display.mValueB = 6;
     display.mCurrentLanguage = 1;
     for (int j = 0; j < 2; ++j) {
         MessageState state;
@@ -59,7 +59,7 @@ QByteArray record(int version)
     bytes.i32(1).text("t").flag(true).wordAddress("LW", "0");
     bytes.i16(2);
     bytes.i16(-1);
-    bytes.i16(2).i32(2);
+    bytes.i16(6).i32(2);
     for (int j = 0; j < 2; ++j) {
         bytes.i32(3).rgbColor(100, 0, 0).rgbColor(0, 100, 0).rgbColor(0, 0, 100).i32(j);
         for (int i = 0; i < 3; ++i) {

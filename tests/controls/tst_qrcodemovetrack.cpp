@@ -22,6 +22,7 @@ StateLook plainLook()
 {
     StateLook look;
     look.lookKind = 3;
+    look.lookParam = 4;
     look.alpha = 255;
     look.color = QColor(0, 0, 255);
     return look;
@@ -29,7 +30,19 @@ StateLook plainLook()
 
 HandBytes &plainLookBytes(HandBytes &bytes)
 {
-    return bytes.i32(3).null().i32(0).i32(255).rgbColor(0, 0, 255);
+    return bytes.i32(3).null().i32(4).i32(255).rgbColor(0, 0, 255);
+}
+
+// Every member differs from its default.
+QrCodeSettings qrSettings(const QString &description)
+{
+    QrCodeSettings s;
+    s.mNumberText = "12";
+    s.mDescription = description;
+    s.mCharacterCount = 5;
+    s.mWriteAddress = wordAddressRecord("0");
+    s.mLook = plainLook();
+    return s;
 }
 
 QByteArray qrRecord(const QString &description)
@@ -37,6 +50,23 @@ QByteArray qrRecord(const QString &description)
     HandBytes bytes = newControlBase();
     bytes.text("12").text(description).i32(5).wordAddress("LW", "0");
     return plainLookBytes(bytes).bytes();
+}
+
+// Every member differs from its default.
+MoveTrackSettings trackSettings(int mode)
+{
+    MoveTrackSettings s;
+    s.mWriteText = "LW2";
+    s.mWriteAddress = wordAddressRecord("2");
+    s.mValueA = 70000;
+    s.mValueB = -2;
+    s.mRangeMode = qint16(mode);
+    s.mRangeMin = "5";
+    s.mRangeMax = "50";
+    s.mRangeMinAddress = wordAddressRecord("8");
+    s.mRangeMaxAddress = wordAddressRecord("9");
+    s.mLook = plainLook();
+    return s;
 }
 
 // The move track as written: no range addresses.
@@ -59,21 +89,13 @@ QByteArray trackRead()
     return plainLookBytes(bytes).bytes();
 }
 
-AddressRecord word(const QString &number)
-{
-    AddressRecord address;
-    address.setDefault(true);
-    address.mNumber = number;
-    address.mAddressText = "LW" + number;
-    return address;
-}
-
 } // namespace
 
 class TestQrCodeMoveTrack : public QObject
 {
     Q_OBJECT
 private slots:
+    void newControlsWriteAnEmptyPicturePath();
     void qrCodeRecord();
     void descriptionOverTwoSaves_data();
     void descriptionOverTwoSaves();
@@ -85,25 +107,42 @@ private slots:
     void addressLists();
 };
 
+// A new control's picture path is an empty text, not a null one.
+void TestQrCodeMoveTrack::newControlsWriteAnEmptyPicturePath()
+{
+    ConversionContext context;
+    context.mVersion = 113;
+    HandBytes newLook;
+    newLook.i32(0).text("").i32(0).i32(0).invalidColor();
+
+    QRcodeItem code;
+    HandBytes qr = newControlBase();
+    qr.text("").text("").i32(0).defaultAddress().raw(newLook);
+    QCOMPARE(savedRecord(code).toHex(), qr.bytes().toHex());
+
+    moveTrackItem track;
+    HandBytes mt = newControlBase();
+    mt.text("").defaultAddress().i32(0);
+    mt.i16(0);
+    mt.i16(0).text("").text("").raw(newLook);
+    QCOMPARE(savedRecord(track).toHex(), mt.bytes().toHex());
+}
+
 void TestQrCodeMoveTrack::qrCodeRecord()
 {
     ConversionContext context;
     context.mVersion = 113;
     QRcodeItem code;
-    code.mNumberText = "12";
-    code.mDescription = "abc";
-    code.mCharacterCount = 5;
-    code.mWriteAddress = word("0");
-    code.mLook = plainLook();
+    code.assignSettings(qrSettings("abc"));
     QCOMPARE(savedRecord(code).toHex(), qrRecord("abc").toHex());
     QRcodeItem read;
     QVERIFY(loadsInStep(read, qrRecord("abc")));
-    QCOMPARE(read.mCharacterCount, 5);
-    QVERIFY(read.mLook == plainLook());
+    QCOMPARE(read.mSettings.mCharacterCount, 5);
+    QVERIFY(read.mSettings.mLook == plainLook());
     QVERIFY(read.pictureFields().isEmpty());
 
-    read.mLook.lookKind = 1;
-    read.mLook.picturePath = "Extern/a.sgx";
+    read.mSettings.mLook.lookKind = 1;
+    read.mSettings.mLook.picturePath = "Extern/a.sgx";
     QCOMPARE(read.pictureFields().size(), 1);
     QVERIFY(read.pictureFields().first().skipExtern);
 }
@@ -128,11 +167,7 @@ void TestQrCodeMoveTrack::descriptionOverTwoSaves()
     ConversionContext context;
     context.mVersion = version;
     QRcodeItem code;
-    code.mNumberText = "12";
-    code.mDescription = description;
-    code.mCharacterCount = 5;
-    code.mWriteAddress = word("0");
-    code.mLook = plainLook();
+    code.assignSettings(qrSettings(description));
     QCOMPARE(savedRecord(code), qrRecord(description));
     QCOMPARE(savedRecord(code), qrRecord(secondSave));
     QCOMPARE(context.messages().size(), rows);
@@ -165,12 +200,12 @@ void TestQrCodeMoveTrack::qrCodeDownloadBody()
     QVERIFY(QDir().mkpath("compile"));
     ConversionContext context;
     QRcodeItem code;
-    code.mNumberText = numberText;
-    code.mCharacterCount = count;
-    code.mDescription = description;
-    code.mWriteAddress = word("7");
+    code.mSettings.mNumberText = numberText;
+    code.mSettings.mCharacterCount = count;
+    code.mSettings.mDescription = description;
+    code.mSettings.mWriteAddress = wordAddressRecord("7");
     code.compile(0, 0, 0);
-    QCOMPARE(code.mWriteAddress.mLength, length);
+    QCOMPARE(code.mSettings.mWriteAddress.mLength, length);
 
     QFile table(DownloadFileNames::ControlPara);
     QVERIFY(table.open(QIODevice::ReadOnly));
@@ -193,10 +228,17 @@ void TestQrCodeMoveTrack::moveTrackReadAndWrittenForms()
     context.mVersion = 113;
     moveTrackItem read;
     QVERIFY(loadsInStep(read, trackRead()));
-    QCOMPARE(read.mRangeMinAddress.mNumber, QString("8"));
-    QCOMPARE(read.mRangeMaxAddress.mNumber, QString("9"));
-    QCOMPARE(read.mValueA, 70000);
+    QCOMPARE(read.mSettings.mRangeMinAddress.mNumber, QString("8"));
+    QCOMPARE(read.mSettings.mRangeMaxAddress.mNumber, QString("9"));
+    QCOMPARE(read.mSettings.mValueA, 70000);
     QCOMPARE(savedRecord(read).toHex(), trackWritten(1, "5", "50").toHex());
+
+    // The range addresses no record written holds reach the control too.
+    moveTrackItem assigned;
+    assigned.assignSettings(trackSettings(1));
+    QCOMPARE(savedRecord(assigned).toHex(), trackWritten(1, "5", "50").toHex());
+    QCOMPARE(assigned.mSettings.mRangeMinAddress, wordAddressRecord("8"));
+    QCOMPARE(assigned.mSettings.mRangeMaxAddress, wordAddressRecord("9"));
 }
 
 void TestQrCodeMoveTrack::rangeOverTwoSaves_data()
@@ -220,14 +262,7 @@ void TestQrCodeMoveTrack::rangeOverTwoSaves()
     ConversionContext context;
     context.mVersion = version;
     moveTrackItem track;
-    track.mWriteText = "LW2";
-    track.mWriteAddress = word("2");
-    track.mValueA = 70000;
-    track.mValueB = -2;
-    track.mRangeMode = qint16(mode);
-    track.mRangeMin = "5";
-    track.mRangeMax = "50";
-    track.mLook = plainLook();
+    track.assignSettings(trackSettings(mode));
     QCOMPARE(savedRecord(track), trackWritten(mode, "5", "50"));
     const bool converted = secondMode != mode;
     QCOMPARE(savedRecord(track), trackWritten(secondMode, converted ? "0" : "5", converted ? "100" : "50"));
@@ -243,17 +278,17 @@ void TestQrCodeMoveTrack::addressLists()
     code.mPermissions.showEnabled = true;
     code.mPermissions.showMode = 0;
     QCOMPARE(addressLabels(code.addressList()), QStringList({"写入地址1", "权限地址0"}));
-    code.setDataAddresses({word("4")});
-    QCOMPARE(code.mNumberText, QString("LW4"));
+    code.setDataAddresses({wordAddressRecord("4")});
+    QCOMPARE(code.mSettings.mNumberText, QString("LW4"));
 
     moveTrackItem track;
-    track.mRangeMode = 1;
+    track.mSettings.mRangeMode = 1;
     QCOMPARE(addressLabels(track.addressList()),
              QStringList({"移动轨迹--写入地址1", "移动轨迹范围设置最小值地址1", "移动轨迹范围设置最大值地址1"}));
-    track.mRangeMode = 2;
+    track.mSettings.mRangeMode = 2;
     QCOMPARE(addressLabels(track.addressList()), QStringList({"移动轨迹--写入地址1"}));
-    track.setDataAddresses({word("6")});
-    QCOMPARE(track.mWriteText, QString("LW6"));
+    track.setDataAddresses({wordAddressRecord("6")});
+    QCOMPARE(track.mSettings.mWriteText, QString("LW6"));
     QCOMPARE(track.dataAddresses().size(), 1);
 }
 

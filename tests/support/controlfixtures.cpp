@@ -37,8 +37,9 @@ namespace FixtureBuilder {
 void SourceMoveTrack::saveData(QDataStream *stream)
 {
     QVisableItem::saveData(stream);
-    *stream << mWriteText << mWriteAddress << mValueA << mValueB << mRangeMode << mRangeMin << mRangeMinAddress
-            << mRangeMax << mRangeMaxAddress << mLook;
+    const MoveTrackSettings &s = mSettings;
+    *stream << s.mWriteText << s.mWriteAddress << s.mValueA << s.mValueB << s.mRangeMode << s.mRangeMin
+            << s.mRangeMinAddress << s.mRangeMax << s.mRangeMaxAddress << s.mLook;
 }
 
 void SourceChart::saveData(QDataStream *stream)
@@ -256,7 +257,9 @@ void WrittenMoveTrack::loadData(QDataStream *stream)
     QVisableItem::loadData(stream);
     if (stream->status() != QDataStream::Ok)
         return;
-    *stream >> mWriteText >> mWriteAddress >> mValueA >> mValueB >> mRangeMode >> mRangeMin >> mRangeMax >> mLook;
+    MoveTrackSettings &s = mSettings;
+    *stream >> s.mWriteText >> s.mWriteAddress >> s.mValueA >> s.mValueB >> s.mRangeMode >> s.mRangeMin >> s.mRangeMax
+        >> s.mLook;
 }
 
 void WrittenChart::loadData(QDataStream *stream)
@@ -404,17 +407,17 @@ const QVector<ControlKind> &controlKinds()
         {"QR code",
          [](const QString &picture) {
              auto *code = framed(new QRcodeItem);
-             code->mDescription = QStringLiteral("abc");
-             code->mLook = pictureLook(picture);
+             code->mSettings.mDescription = QStringLiteral("abc");
+             code->mSettings.mLook = pictureLook(picture);
              return code;
          }},
         {"move track",
          [](const QString &picture) {
              auto *track = framed(new SourceMoveTrack);
-             track->mRangeMode = moveTrackItem::AddressRange;
-             track->mRangeMin = QStringLiteral("5");
-             track->mRangeMax = QStringLiteral("50");
-             track->mLook = pictureLook(picture);
+             track->mSettings.mRangeMode = moveTrackItem::AddressRange;
+             track->mSettings.mRangeMin = QStringLiteral("5");
+             track->mSettings.mRangeMax = QStringLiteral("50");
+             track->mSettings.mLook = pictureLook(picture);
              return track;
          }},
         {"flow block", [](const QString &) { return framed(new FlowBlockItem); }},
@@ -422,8 +425,8 @@ const QVector<ControlKind> &controlKinds()
         {"drop-down list, removed",
          [](const QString &) {
              auto *list = framed(new DropDownListItem);
-             list->mStateCount = 2;
-             list->mStates.resize(2);
+             list->mSettings.mStateCount = 2;
+             list->mSettings.mStates.resize(2);
              return list;
          }},
         {"trend chart",

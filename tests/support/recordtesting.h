@@ -4,6 +4,7 @@
 #include "support/handbytes.h"
 
 #include "items/grouptypes.h"
+#include "project/addressrecord.h"
 #include "project/streamio.h"
 
 #include <QStringList>
@@ -64,6 +65,16 @@ template <class Control>
 bool loadsInStep(Control &control, const QByteArray &record)
 {
     return readInStep(control, record, [](QDataStream *in, Control *c) { c->loadData(in); });
+}
+
+// The record HandBytes::wordAddress writes, such as LW12.
+inline AddressRecord wordAddressRecord(const QString &number)
+{
+    AddressRecord address;
+    address.setDefault(true);
+    address.mNumber = number;
+    address.mAddressText = "LW" + number;
+    return address;
 }
 
 // An address list as label and word flag of each entry, e.g. "写入地址1".
