@@ -155,6 +155,14 @@ void QSimpleTextItem::setAlignment(int code)
     update(mRect);
 }
 
+void QSimpleTextItem::setMiddleRowAlignment(int code)
+{
+    mAlignment = code;
+    if (code >= 4 && code <= 6)
+        mAlignFlags = alignmentFlags(code);
+    update(mRect);
+}
+
 void QSimpleTextItem::setFrameVisible(bool visible)
 {
     mFrameVisible = visible;

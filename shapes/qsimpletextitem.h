@@ -46,6 +46,9 @@ public:
     // Codes 1-9 (top-left to bottom-right by rows); other codes are kept and
     // leave the alignment flags as they were.
     void setAlignment(int code);
+    // The alignment a control gives its caption: only the middle row (codes
+    // 4-6) sets flags; any other code is kept and leaves the flags as they were.
+    void setMiddleRowAlignment(int code);
     int alignment() const { return mAlignment; }
     void setFrameVisible(bool visible);
     bool frameVisible() const { return mFrameVisible; }

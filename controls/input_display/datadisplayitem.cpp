@@ -465,24 +465,8 @@ QVector<ControlPictures::Field> DataDisplayItem::pictureFields()
 
 void DataDisplayItem::setTextAlign(int code)
 {
-    QSimpleTextItem *child = textChild();
-    if (!child)
-        return;
-    child->storeAlignmentCode(code);
-    switch (code) {
-    case 4:
-        child->storeAlignmentFlags(Qt::AlignLeft | Qt::AlignVCenter); // 129
-        break;
-    case 5:
-        child->storeAlignmentFlags(Qt::AlignHCenter | Qt::AlignVCenter); // 132
-        break;
-    case 6:
-        child->storeAlignmentFlags(Qt::AlignRight | Qt::AlignVCenter); // 130
-        break;
-    default:
-        break;
-    }
-    child->update();
+    if (QSimpleTextItem *child = textChild())
+        child->setMiddleRowAlignment(code);
 }
 
 QString DataDisplayItem::text() const

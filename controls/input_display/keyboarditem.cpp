@@ -113,24 +113,8 @@ void KeyBoardItem::setFontFamily(const QString &family)
 
 void KeyBoardItem::setTextAlign(int code)
 {
-    QSimpleTextItem *text = caption();
-    if (!text)
-        return;
-    text->storeAlignmentCode(code);
-    switch (code) {
-    case 4:
-        text->storeAlignmentFlags(Qt::AlignLeft | Qt::AlignVCenter); // 129
-        break;
-    case 5:
-        text->storeAlignmentFlags(Qt::AlignHCenter | Qt::AlignVCenter); // 132
-        break;
-    case 6:
-        text->storeAlignmentFlags(Qt::AlignRight | Qt::AlignVCenter); // 130
-        break;
-    default:
-        break;
-    }
-    text->update();
+    if (QSimpleTextItem *text = caption())
+        text->setMiddleRowAlignment(code);
 }
 
 void KeyBoardItem::setKeyTextColor(const QColor &color)
