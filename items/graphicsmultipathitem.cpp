@@ -1,10 +1,10 @@
 #include "graphicsmultipathitem.h"
 
 #include "items/arrowhead.h"
+#include "items/editoritemhost.h"
 #include "items/markeritems.h"
 #include "items/shapebases.h"
 #include "project/qt4compat.h"
-#include "screens/zeldrawscene.h"
 
 #include <QGraphicsView>
 #include <QPen>
@@ -150,9 +150,10 @@ QPolygonF jointsOf(const QList<QPolygonF> &controls)
     return joints;
 }
 
-ZelDrawScene *screenOf(QGraphicsScene *scene)
+// The screen a handle or guide may go into; null for other scenes.
+EditorItemHost *screenOf(QGraphicsScene *scene)
 {
-    return qobject_cast<ZelDrawScene *>(scene);
+    return dynamic_cast<EditorItemHost *>(scene);
 }
 
 } // namespace
@@ -178,10 +179,10 @@ void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
 
 void GraphicsMultiPathItem::addEditorItem(QGraphicsItem *item, QGraphicsScene *scene)
 {
-    ZelDrawScene *screen = screenOf(scene);
+    EditorItemHost *screen = screenOf(scene);
     if (!item || !screen)
         return;
-    screen->addItem(item, -1.0);
+    screen->addOnTop(item);
     item->setFlag(QGraphicsItem::ItemIsSelectable, false);
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
 }

@@ -40,7 +40,7 @@ public:
     QList<QPolygonF> subPathPolygons() const;
 
     // Handles sit on the joints of the segments. They, and the guides of the
-    // curve editor, are shown only in a screen (ZelDrawScene).
+    // curve editor, are shown only in a screen (an EditorItemHost).
     // Mode 1 or 2 adds a square at the start of the first segment and at the
     // end of each segment.
     void createHandles(int mode, QGraphicsScene *scene);
