@@ -91,10 +91,15 @@ QPointF GraphicsMultiPathItem::tangentIntersection(QPointF first, QPointF last, 
     return QPointF(x, y);
 }
 
+bool GraphicsMultiPathItem::leavesOutLastSubPath() const
+{
+    return mArrowType != ArrowHead::None && mArrowType != ArrowHead::Current;
+}
+
 QList<QPolygonF> GraphicsMultiPathItem::subPathPolygons() const
 {
     QList<QPolygonF> polygons = path().toSubpathPolygons();
-    if (mArrowType != ArrowHead::None && mArrowType != ArrowHead::Current && !polygons.isEmpty())
+    if (leavesOutLastSubPath() && !polygons.isEmpty())
         polygons.removeLast();
     QList<QPolygonF> controls;
     for (const QPolygonF &polygon : qAsConst(polygons)) {
@@ -349,8 +354,10 @@ void GraphicsMultiPathItem::moveControlPoint(int segment, const QPointF &scenePo
             rebuilt.cubicTo(polygon[0], polygon[1], polygon[2]);
         }
     }
+    // The sub-path subPathPolygons left out goes back as it was: the head,
+    // or under a type without head the last segment.
     const QList<QPolygonF> current = path().toSubpathPolygons();
-    if (ArrowHead::isHead(mArrowType) && !current.isEmpty())
+    if (leavesOutLastSubPath() && !current.isEmpty())
         rebuilt.addPolygon(current.last());
     setPath(rebuilt);
     updateArrowPath(ArrowHead::Current);

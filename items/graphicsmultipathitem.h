@@ -82,6 +82,9 @@ public:
     ZelDrawLineTackerRect *mGuideHandle = nullptr;
 
 private:
+    // Whether the control polygons leave out the last sub-path: every arrow
+    // type but 0 and 6, also one without head (a stored 7 or -1).
+    bool leavesOutLastSubPath() const;
     // The sub-paths of the line without its head (any arrow type but 0).
     QList<QPolygonF> segmentPolygons() const;
     void showGuides(const QLineF &first, const QLineF &second, const QPointF &control, QGraphicsScene *scene);
