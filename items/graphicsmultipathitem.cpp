@@ -390,8 +390,12 @@ void GraphicsMultiPathItem::showGuides(const QLineF &first, const QLineF &second
 
 void GraphicsMultiPathItem::clearGuides(QGraphicsScene *scene)
 {
-    if (!scene)
-        return;
+    if (scene)
+        deleteGuides();
+}
+
+void GraphicsMultiPathItem::deleteGuides()
+{
     // Deleting an item takes it out of its scene.
     delete mGuideLine1;
     delete mGuideLine2;
@@ -399,4 +403,13 @@ void GraphicsMultiPathItem::clearGuides(QGraphicsScene *scene)
     mGuideLine1 = nullptr;
     mGuideLine2 = nullptr;
     mGuideHandle = nullptr;
+}
+
+QVariant GraphicsMultiPathItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // The guides leave with the curve: the scene it leaves may be deleted
+    // while the curve still points at them.
+    if (change == ItemSceneChange)
+        deleteGuides();
+    return QGraphicsPathItem::itemChange(change, value);
 }

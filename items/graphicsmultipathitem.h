@@ -81,7 +81,12 @@ public:
     ZelDrawLineEx *mGuideLine2 = nullptr;
     ZelDrawLineTackerRect *mGuideHandle = nullptr;
 
+protected:
+    // Deletes the guides when the curve leaves its scene or enters another.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
+    void deleteGuides();
     // Whether the control polygons leave out the last sub-path: every arrow
     // type but 0 and 6, also one without head (a stored 7 or -1).
     bool leavesOutLastSubPath() const;

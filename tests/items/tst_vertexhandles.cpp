@@ -107,6 +107,8 @@ private slots:
     void moveControlPointKeepsTheLastSubPath_data();
     void moveControlPointKeepsTheLastSubPath();
     void moveStartPointOfASegment();
+    void guidesLeaveWithTheirCurve_data();
+    void guidesLeaveWithTheirCurve();
     void pressOnStartHandleStartsNoDrag();
     void dragMovesControlPoint();
     void guidesOfACurvedSegment();
@@ -381,6 +383,42 @@ void TestVertexHandles::moveStartPointOfASegment()
     const QList<QPolygonF> first = curve->subPathPolygons();
     QVERIFY(near(first.at(0).first(), QPointF(0, 20), 1e-9));
     QVERIFY(near(first.at(1).first(), QPointF(55, 20), 1e-9));
+}
+
+void TestVertexHandles::guidesLeaveWithTheirCurve_data()
+{
+    QTest::addColumn<bool>("removed"); // taken out with removeItem, or moved on directly
+    QTest::newRow("removed from its screen") << true;
+    QTest::newRow("added to another screen") << false;
+}
+
+void TestVertexHandles::guidesLeaveWithTheirCurve()
+{
+    QFETCH(bool, removed);
+    ZelDrawScene next;
+    auto *first = new ZelDrawScene;
+    auto *curve = new QLineCircleItem(straightThenCurve(), nullptr);
+    first->addItem(curve, 1);
+    curve->showControlGuides(2, first);
+    QVERIFY(curve->mGuideLine1 && curve->mGuideLine2 && curve->mGuideHandle);
+
+    if (removed)
+        first->removeItem(curve);
+    else
+        next.addItem(curve, 1);
+    QVERIFY(!curve->mGuideLine1 && !curve->mGuideLine2 && !curve->mGuideHandle);
+    QCOMPARE(countOfType(*first, GuideLineType), 0);
+    QCOMPARE(countOfType(*first, LineTrackerType), 0);
+
+    // The screen it left goes; the curve edits on in the next one.
+    delete first;
+    if (removed)
+        next.addItem(curve, 1);
+    curve->clearGuides(&next);
+    curve->showControlGuides(2, &next);
+    QCOMPARE(countOfType(next, GuideLineType), 2);
+    curve->clearGuides(&next);
+    QCOMPARE(countOfType(next, GuideLineType), 0);
 }
 
 void TestVertexHandles::pressOnStartHandleStartsNoDrag()
