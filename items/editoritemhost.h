@@ -3,9 +3,9 @@
 
 class QGraphicsItem;
 
-// A scene that shows the editor's handle squares and curve guides: a screen.
-// Items reach it from their QGraphicsScene by a cross cast; a scene that is
-// no host shows none of them.
+// A scene that takes the curve editor's handle squares and guides: a screen.
+// The curve reaches it from its QGraphicsScene by a cross cast; a scene that
+// is no host gets none of them.
 class EditorItemHost
 {
 public:
