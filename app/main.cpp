@@ -1,6 +1,6 @@
 #include "tv2p7dlg.h"
 
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 
 #include <QApplication>
 

@@ -15,7 +15,7 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
 #include "project/projectproperties.h"

@@ -24,7 +24,9 @@
 #include "controls/input_display/statictextitem.h"
 #include "controls/input_display/switchitem.h"
 #include "items/childitemregistry.h"
+#include "items/qitemgroup.h"
 #include "screens/screenitemfactory.h"
+#include "shapes/shapekinds.h"
 
 void registerControlKinds(ChildItemRegistry &registry)
 {
@@ -60,4 +62,12 @@ void registerControlKinds(ChildItemRegistry &registry)
     };
     ScreenItemFactory::registerStoredView(GroupChildClass::Switch, storedView);
     ScreenItemFactory::registerStoredView(GroupChildClass::MultiFunctionButton, storedView);
+}
+
+void registerChildItemKinds()
+{
+    ChildItemRegistry &registry = ChildItemRegistry::instance();
+    registry.registerGroupClass<QItemGroup>(GroupChildClass::PlainGroup);
+    registerShapeKinds(registry);
+    registerControlKinds(registry);
 }

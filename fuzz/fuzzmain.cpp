@@ -3,7 +3,7 @@
 
 #include "support/fuzzentries.h"
 
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,9 +1,6 @@
 #include "childitemregistry.h"
 
-#include "controls/controlkinds.h"
-#include "shapes/shapekinds.h"
-
-#include "items/qitemgroup.h"
+#include "items/itemkeys.h"
 
 namespace {
 
@@ -122,12 +119,4 @@ QGraphicsItem *ChildItemRegistry::copyShape(QGraphicsItem *item) const
 {
     const ShapeKind *kind = item ? shapeKind(item->type()) : nullptr;
     return kind && kind->copy ? kind->copy(item) : nullptr;
-}
-
-void registerChildItemKinds()
-{
-    ChildItemRegistry &registry = ChildItemRegistry::instance();
-    registry.registerGroupClass<QItemGroup>(GroupChildClass::PlainGroup);
-    registerShapeKinds(registry);
-    registerControlKinds(registry);
 }

@@ -45,7 +45,8 @@ enum class GroupChildClass {
 // The child factory of group records: one table keyed by the id stored before
 // each child. Shapes are keyed by their type(); groups and controls by the
 // fixed id table of GroupChildClass. Nothing registers itself: every kind is
-// added by registerChildItemKinds() at start-up.
+// added at start-up by registerChildItemKinds() (controls/controlkinds.h),
+// which knows the shapes and the controls.
 class ChildItemRegistry
 {
 public:
@@ -114,10 +115,5 @@ private:
     std::map<int, ShapeKind> mShapes;
     std::map<GroupChildClass, CreateGroup> mGroupClasses;
 };
-
-// Registers every kind a group record can hold. Called once at start-up (and
-// by tests); calling it again changes nothing. Each subsystem that brings item
-// classes adds its registration here.
-void registerChildItemKinds();
 
 #endif // CHILDITEMREGISTRY_H

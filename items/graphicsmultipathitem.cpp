@@ -1,10 +1,10 @@
 #include "graphicsmultipathitem.h"
 
 #include "items/arrowhead.h"
+#include "items/editoritemhost.h"
 #include "items/markeritems.h"
 #include "items/shapebases.h"
 #include "project/qt4compat.h"
-#include "screens/zeldrawscene.h"
 
 #include <QGraphicsView>
 #include <QPen>
@@ -91,10 +91,15 @@ QPointF GraphicsMultiPathItem::tangentIntersection(QPointF first, QPointF last, 
     return QPointF(x, y);
 }
 
+bool GraphicsMultiPathItem::leavesOutLastSubPath() const
+{
+    return mArrowType != ArrowHead::None && mArrowType != ArrowHead::Current;
+}
+
 QList<QPolygonF> GraphicsMultiPathItem::subPathPolygons() const
 {
     QList<QPolygonF> polygons = path().toSubpathPolygons();
-    if (mArrowType != ArrowHead::None && mArrowType != ArrowHead::Current && !polygons.isEmpty())
+    if (leavesOutLastSubPath() && !polygons.isEmpty())
         polygons.removeLast();
     QList<QPolygonF> controls;
     for (const QPolygonF &polygon : qAsConst(polygons)) {
@@ -150,9 +155,10 @@ QPolygonF jointsOf(const QList<QPolygonF> &controls)
     return joints;
 }
 
-ZelDrawScene *screenOf(QGraphicsScene *scene)
+// The screen a handle or guide may go into; null for other scenes.
+EditorItemHost *screenOf(QGraphicsScene *scene)
 {
-    return qobject_cast<ZelDrawScene *>(scene);
+    return dynamic_cast<EditorItemHost *>(scene);
 }
 
 } // namespace
@@ -178,10 +184,10 @@ void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
 
 void GraphicsMultiPathItem::addEditorItem(QGraphicsItem *item, QGraphicsScene *scene)
 {
-    ZelDrawScene *screen = screenOf(scene);
+    EditorItemHost *screen = screenOf(scene);
     if (!item || !screen)
         return;
-    screen->addItem(item, -1.0);
+    screen->addOnTop(item);
     item->setFlag(QGraphicsItem::ItemIsSelectable, false);
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
 }
@@ -348,8 +354,10 @@ void GraphicsMultiPathItem::moveControlPoint(int segment, const QPointF &scenePo
             rebuilt.cubicTo(polygon[0], polygon[1], polygon[2]);
         }
     }
+    // The sub-path subPathPolygons left out goes back as it was: the head,
+    // or under a type without head the last segment.
     const QList<QPolygonF> current = path().toSubpathPolygons();
-    if (ArrowHead::isHead(mArrowType) && !current.isEmpty())
+    if (leavesOutLastSubPath() && !current.isEmpty())
         rebuilt.addPolygon(current.last());
     setPath(rebuilt);
     updateArrowPath(ArrowHead::Current);
@@ -382,8 +390,12 @@ void GraphicsMultiPathItem::showGuides(const QLineF &first, const QLineF &second
 
 void GraphicsMultiPathItem::clearGuides(QGraphicsScene *scene)
 {
-    if (!scene)
-        return;
+    if (scene)
+        deleteGuides();
+}
+
+void GraphicsMultiPathItem::deleteGuides()
+{
     // Deleting an item takes it out of its scene.
     delete mGuideLine1;
     delete mGuideLine2;
@@ -391,4 +403,13 @@ void GraphicsMultiPathItem::clearGuides(QGraphicsScene *scene)
     mGuideLine1 = nullptr;
     mGuideLine2 = nullptr;
     mGuideHandle = nullptr;
+}
+
+QVariant GraphicsMultiPathItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // The guides leave with the curve: the scene it leaves may be deleted
+    // while the curve still points at them.
+    if (change == ItemSceneChange)
+        deleteGuides();
+    return QGraphicsPathItem::itemChange(change, value);
 }

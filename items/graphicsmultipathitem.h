@@ -40,7 +40,7 @@ public:
     QList<QPolygonF> subPathPolygons() const;
 
     // Handles sit on the joints of the segments. They, and the guides of the
-    // curve editor, are shown only in a screen (ZelDrawScene).
+    // curve editor, are shown only in a screen (an EditorItemHost).
     // Mode 1 or 2 adds a square at the start of the first segment and at the
     // end of each segment.
     void createHandles(int mode, QGraphicsScene *scene);
@@ -81,7 +81,15 @@ public:
     ZelDrawLineEx *mGuideLine2 = nullptr;
     ZelDrawLineTackerRect *mGuideHandle = nullptr;
 
+protected:
+    // Deletes the guides when the curve leaves its scene or enters another.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
+    void deleteGuides();
+    // Whether the control polygons leave out the last sub-path: every arrow
+    // type but 0 and 6, also one without head (a stored 7 or -1).
+    bool leavesOutLastSubPath() const;
     // The sub-paths of the line without its head (any arrow type but 0).
     QList<QPolygonF> segmentPolygons() const;
     void showGuides(const QLineF &first, const QLineF &second, const QPointF &control, QGraphicsScene *scene);

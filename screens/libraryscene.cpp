@@ -40,10 +40,16 @@ std::vector<std::unique_ptr<QItemGroup>> LibRaryScene::loadGroups(QDataStream *s
     if (!stream)
         return groups;
     QDataStream &in = *stream;
-    // Every entry holds at least its type.
+    // The count sizes nothing: the groups are read one by one until it is
+    // used up or the stream ends, whichever comes first.
     qint32 count = 0;
-    if (!StreamIO::readCount(in, count, 4))
+    in >> count;
+    if (in.status() != QDataStream::Ok)
         return groups;
+    if (count < 0) {
+        StreamIO::markCorrupt(in);
+        return groups;
+    }
     while (count > 0 && !in.atEnd()) {
         --count;
         qint32 type = -1;

@@ -21,9 +21,10 @@ public:
 
     static QGraphicsItem *topLevelAncestor(QGraphicsItem *item);
     // Reads a library stream: a count, then per entry its type (a group,
-    // 65559) and the group record. A type other than a group marks the
-    // stream corrupt: nothing after it can be interpreted. The groups read
-    // before any failure are answered; they are in no scene.
+    // 65559) and the group record. A stream that ends before the count is
+    // used up is a short library, not damage. A type other than a group
+    // marks the stream corrupt: nothing after it can be interpreted. The
+    // groups read before any failure are answered; they are in no scene.
     static std::vector<std::unique_ptr<QItemGroup>> loadGroups(QDataStream *stream);
 
 signals:

@@ -1,6 +1,7 @@
 #ifndef ZELDRAWSCENE_H
 #define ZELDRAWSCENE_H
 
+#include "items/editoritemhost.h"
 #include "project/addressrecord.h"
 
 #include <QColor>
@@ -35,7 +36,7 @@ struct ScreenAddressEntry {
 // One screen or window of the project: its header fields and, as graphics
 // items, the shapes, groups and controls drawn on it. The screen record is
 // read by loadScene and written by saveScene.
-class ZelDrawScene : public QGraphicsScene
+class ZelDrawScene : public QGraphicsScene, public EditorItemHost
 {
     Q_OBJECT
 public:
@@ -58,6 +59,8 @@ public:
     using QGraphicsScene::addItem;
     // Adds the item at z; z -1.0 puts it on top (and remembers that z in mTopZ).
     void addItem(QGraphicsItem *item, qreal z);
+    // Handle squares and curve guides go on top of the screen.
+    void addOnTop(QGraphicsItem *item) override { addItem(item, -1.0); }
     // Takes the item out of the scene together with its handle squares and
     // lock mark. The item is not deleted.
     void removeItem(QGraphicsItem *item);

@@ -6,11 +6,11 @@
 
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
-#include "items/itemproxy.h"
 #include "items/markeritems.h"
 #include "items/qitemgroup.h"
 #include "project/conversioncontext.h"
 #include "project/projectproperties.h"
+#include "shapes/itemproxy.h"
 #include "shapes/qarcbasicitem.h"
 #include "shapes/qelipsebasicitem.h"
 #include "shapes/qfoldlinebasicitem.h"

@@ -8,15 +8,18 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-# Layers point down: nothing below app/ includes a header of app/.
-lower_folders=()
-for folder in project items shapes screens controls; do
-    if [[ -d $folder ]]; then lower_folders+=("$folder"); fi
+# Layers point down: project < items < shapes < screens < controls < app;
+# each folder includes headers of the folders below it only (common/ stands
+# apart).
+layers=(project items shapes screens controls app)
+for ((level = 0; level < ${#layers[@]} - 1; level++)); do
+    folder=${layers[level]}
+    above=$(IFS='|'; echo "${layers[*]:level+1}")
+    if [[ -d $folder ]] && grep -rnE "^\s*#\s*include\s*[<\"](\.\./)*($above)/" "$folder"; then
+        echo "the includes above reach a layer above $folder/" >&2
+        exit 1
+    fi
 done
-if grep -rnE '^\s*#\s*include\s*[<"](\.\./)*app/' "${lower_folders[@]}"; then
-    echo "the includes above reach app/ from a lower layer" >&2
-    exit 1
-fi
 
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -5,6 +5,7 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
+#include "controls/controlkinds.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/mfbtnitem.h"
@@ -12,7 +13,6 @@
 #include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
 #include "controls/input_display/switchitem.h"
-#include "items/childitemregistry.h"
 #include "items/itemkeys.h"
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"

@@ -5,7 +5,7 @@
 
 #include "support/fuzzentries.h"
 
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 
 #include <QDir>
 #include <QFile>

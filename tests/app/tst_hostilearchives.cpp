@@ -11,7 +11,7 @@
 
 #include "app/archivecontainer.h"
 #include "app/tv2p7dlg.h"
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"

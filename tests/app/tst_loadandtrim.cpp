@@ -3,7 +3,7 @@
 #include "support/modalanswerer.h"
 
 #include "app/tv2p7dlg.h"
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "project/projectinfo.h"
 #include "project/projectproperties.h"
 #include "project/streamio.h"

@@ -7,6 +7,7 @@
 #include "support/fixturebuilder.h"
 
 #include "app/tv2p7dlg.h"
+#include "controls/controlkinds.h"
 #include "controls/input_display/datadisplayitem.h"
 #include "controls/input_display/imageitem.h"
 #include "controls/input_display/keyboarditem.h"
@@ -16,7 +17,6 @@
 #include "controls/input_display/qrcodeitem.h"
 #include "controls/input_display/qstaticpictureitem.h"
 #include "controls/input_display/switchitem.h"
-#include "items/childitemregistry.h"
 #include "project/projectinfo.h"
 #include "shapes/qsimpletextitem.h"
 

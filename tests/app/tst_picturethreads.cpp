@@ -5,8 +5,8 @@
 #include "app/picturebatch.h"
 #include "app/pictureconversion.h"
 #include "app/tv2p7dlg.h"
+#include "controls/controlkinds.h"
 #include "controls/input_display/qstaticpictureitem.h"
-#include "items/childitemregistry.h"
 #include "project/projectproperties.h"
 #include "screens/zeldrawscene.h"
 

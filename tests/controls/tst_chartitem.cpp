@@ -9,6 +9,7 @@
 #include "support/testitems.h"
 
 #include "controls/alarm_trend/chartitem.h"
+#include "controls/controlkinds.h"
 #include "project/conversioncontext.h"
 #include "project/downloadfilenames.h"
 #include "screens/screenitemfactory.h"

@@ -7,8 +7,8 @@
 #include "support/recordtesting.h"
 #include "support/testpictures.h"
 
+#include "controls/controlkinds.h"
 #include "controls/input_display/keyboarditem.h"
-#include "items/childitemregistry.h"
 #include "items/itemkeys.h"
 #include "shapes/qpixmapitem.h"
 #include "shapes/qrectitem.h"

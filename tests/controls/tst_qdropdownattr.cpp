@@ -5,8 +5,8 @@
 #include "support/handbytes.h"
 #include "support/recordtesting.h"
 
+#include "controls/controlkinds.h"
 #include "controls/input_display/qdropdownattr.h"
-#include "items/childitemregistry.h"
 #include "items/itemkeys.h"
 #include "project/projectproperties.h"
 #include "shapes/qrectitem.h"

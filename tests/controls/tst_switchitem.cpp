@@ -10,6 +10,7 @@
 #include "support/testitems.h"
 
 #include "app/conversionproject.h"
+#include "controls/controlkinds.h"
 #include "controls/input_display/mfbtnitem.h"
 #include "controls/input_display/switchitem.h"
 #include "project/conversioncontext.h"

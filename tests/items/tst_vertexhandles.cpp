@@ -104,6 +104,11 @@ private slots:
     void headIsNoSegment();
     void moveControlPointKeepsJointsTogether();
     void moveControlPointOfStraightSegment();
+    void moveControlPointKeepsTheLastSubPath_data();
+    void moveControlPointKeepsTheLastSubPath();
+    void moveStartPointOfASegment();
+    void guidesLeaveWithTheirCurve_data();
+    void guidesLeaveWithTheirCurve();
     void pressOnStartHandleStartsNoDrag();
     void dragMovesControlPoint();
     void guidesOfACurvedSegment();
@@ -317,6 +322,103 @@ void TestVertexHandles::moveControlPointOfStraightSegment()
     QCOMPARE(moved.at(0), QPolygonF(QVector<QPointF>{{10, 10}, {70, 20}}));
     QVERIFY(near(moved.at(1).first(), QPointF(70, 20), 1e-9));
     QVERIFY(!curve->mGuideLine1); // a straight segment shows no guides
+}
+
+void TestVertexHandles::moveControlPointKeepsTheLastSubPath_data()
+{
+    QTest::addColumn<int>("arrowType");
+    QTest::addColumn<int>("subPaths"); // of the path, before and after
+    // A type without head leaves the last segment out of the control
+    // polygons; the move must put it back, as it puts back a head.
+    QTest::newRow("stored type 7") << 7 << 2;
+    QTest::newRow("stored type -1") << -1 << 2;
+    QTest::newRow("triangle head") << int(ArrowHead::Triangle) << 3;
+    QTest::newRow("no head") << int(ArrowHead::None) << 2;
+}
+
+void TestVertexHandles::moveControlPointKeepsTheLastSubPath()
+{
+    QFETCH(int, arrowType);
+    QFETCH(int, subPaths);
+    ZelDrawScene scene;
+    auto *curve = new QLineCircleItem(twoCurves(), nullptr);
+    scene.addItem(curve, 1);
+    curve->setArrowType(arrowType); // as the curve's reader does
+    const QList<QPolygonF> before = curve->path().toSubpathPolygons();
+    QCOMPARE(before.size(), subPaths);
+    const qreal lowest = lowestPoint(*curve);
+
+    curve->moveControlPoint(1, QPointF(30, 50), &scene, 1);
+    const QList<QPolygonF> after = curve->path().toSubpathPolygons();
+    QCOMPARE(after.size(), subPaths);
+    QVERIFY(lowestPoint(*curve) > lowest + 3); // the first curve bends further down
+    if (arrowType != ArrowHead::None && !ArrowHead::isHead(arrowType))
+        QCOMPARE(after.last(), before.last()); // the segment left out, untouched
+}
+
+void TestVertexHandles::moveStartPointOfASegment()
+{
+    ZelDrawScene scene;
+    auto *curve = new QLineCircleItem(twoCurves(), nullptr);
+    scene.addItem(curve, 1);
+    const QPolygonF second = curve->subPathPolygons().at(1);
+
+    // The start of the second segment is the end of the first: both move.
+    curve->moveControlPoint(2, QPointF(55, 20), &scene, 0);
+    const QList<QPolygonF> moved = curve->subPathPolygons();
+    QCOMPARE(moved.size(), 2);
+    QVERIFY(near(moved.at(0).first(), QPointF(10, 10), 1e-9));
+    QVERIFY(near(moved.at(0).last(), QPointF(55, 20), 1e-9));
+    QVERIFY(near(moved.at(1).first(), QPointF(55, 20), 1e-9));
+    QVERIFY(near(moved.at(1).last(), QPointF(100, 10), 1e-9));
+
+    // Guides of which 0: the new start to the control, the end to the control.
+    QVERIFY(curve->mGuideLine1 && curve->mGuideLine2 && curve->mGuideHandle);
+    QCOMPARE(curve->mGuideLine1->line(), QLineF(QPointF(55, 20), second.at(1)));
+    QCOMPARE(curve->mGuideLine2->line(), QLineF(second.at(2), second.at(1)));
+    QCOMPARE(curve->mGuideHandle->rect(), squareAt(second.at(1)));
+
+    // The first segment has no segment before it: only its start moves.
+    curve->moveControlPoint(1, QPointF(0, 20), &scene, 0);
+    const QList<QPolygonF> first = curve->subPathPolygons();
+    QVERIFY(near(first.at(0).first(), QPointF(0, 20), 1e-9));
+    QVERIFY(near(first.at(1).first(), QPointF(55, 20), 1e-9));
+}
+
+void TestVertexHandles::guidesLeaveWithTheirCurve_data()
+{
+    QTest::addColumn<bool>("removed"); // taken out with removeItem, or moved on directly
+    QTest::newRow("removed from its screen") << true;
+    QTest::newRow("added to another screen") << false;
+}
+
+void TestVertexHandles::guidesLeaveWithTheirCurve()
+{
+    QFETCH(bool, removed);
+    ZelDrawScene next;
+    auto *first = new ZelDrawScene;
+    auto *curve = new QLineCircleItem(straightThenCurve(), nullptr);
+    first->addItem(curve, 1);
+    curve->showControlGuides(2, first);
+    QVERIFY(curve->mGuideLine1 && curve->mGuideLine2 && curve->mGuideHandle);
+
+    if (removed)
+        first->removeItem(curve);
+    else
+        next.addItem(curve, 1);
+    QVERIFY(!curve->mGuideLine1 && !curve->mGuideLine2 && !curve->mGuideHandle);
+    QCOMPARE(countOfType(*first, GuideLineType), 0);
+    QCOMPARE(countOfType(*first, LineTrackerType), 0);
+
+    // The screen it left goes; the curve edits on in the next one.
+    delete first;
+    if (removed)
+        next.addItem(curve, 1);
+    curve->clearGuides(&next);
+    curve->showControlGuides(2, &next);
+    QCOMPARE(countOfType(next, GuideLineType), 2);
+    curve->clearGuides(&next);
+    QCOMPARE(countOfType(next, GuideLineType), 0);
 }
 
 void TestVertexHandles::pressOnStartHandleStartsNoDrag()

@@ -3,6 +3,9 @@
 #include "items/markeritems.h"
 #include "project/conversioncontext.h"
 #include "project/projectproperties.h"
+#include "shapes/qarcitem.h"
+#include "shapes/qfoldlineitem.h"
+#include "shapes/qlinecircleitem.h"
 #include "shapes/qpixmapitem.h"
 #include "shapes/qpolygonitem.h"
 #include "shapes/qrectbasicitem.h"
@@ -37,6 +40,48 @@ int handlesIn(const ZelDrawScene &scene)
     return count;
 }
 
+// The scene points the item's handle squares stand for, in order.
+QList<QPointF> handlePoints(const ZelDrawItemBase &item)
+{
+    QList<QPointF> points;
+    for (QGraphicsItem *handle : item.mHandles) {
+        const QRectF square = static_cast<ZelDrawTackerRect *>(handle)->rect();
+        points.append(square.topLeft() + QPointF(3, 3));
+    }
+    return points;
+}
+
+enum class MarkedShape { Polyline, Polygon, Curve, Arc };
+
+// A new shape of the kind, its first point at the item origin.
+QGraphicsItem *markedShape(MarkedShape kind)
+{
+    switch (kind) {
+    case MarkedShape::Polyline: {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(QVector<QPointF>{{0, 0}, {20, 0}, {20, 20}, {40, 20}}));
+        return new QFoldLineItem(path, nullptr);
+    }
+    case MarkedShape::Polygon:
+        return new QPolygonItem(QPolygonF(QVector<QPointF>{{0, 0}, {40, 0}, {20, 30}}));
+    case MarkedShape::Curve: {
+        // A straight segment, then a curve drawn as the editor draws it.
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.lineTo(50, 0);
+        path.moveTo(50, 0);
+        path.cubicTo(QPointF(50, 0), QPointF(75, 40), QPointF(100, 0));
+        return new QLineCircleItem(path, nullptr);
+    }
+    case MarkedShape::Arc: {
+        auto *arc = new QArcItem;
+        arc->setRect(QRectF(0, 0, 60, 40));
+        return arc;
+    }
+    }
+    return nullptr;
+}
+
 using Command = void (ZelDrawScene::*)();
 
 struct Mouse {
@@ -53,6 +98,7 @@ struct Mouse {
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(MarkedShape)
 
 class TestEditorCommands : public QObject
 {
@@ -68,6 +114,8 @@ private slots:
     void distributePlacesOnlyTheFirst200();
     void groupAndUngroup();
     void selectionMarkers();
+    void selectionMarkersOfVertexShapes_data();
+    void selectionMarkersOfVertexShapes();
     void markersAfterDeletingAnUnselectedItem();
     void rescaleToModel_data();
     void rescaleToModel();
@@ -293,6 +341,49 @@ void TestEditorCommands::selectionMarkers()
     QCOMPARE(handlesIn(scene), 0);
     QVERIFY(!locked->mDarkHandles);
     QVERIFY(locked->mLockMark); // an unselected item keeps its mark
+}
+
+void TestEditorCommands::selectionMarkersOfVertexShapes_data()
+{
+    QTest::addColumn<MarkedShape>("kind");
+    QTest::addColumn<QList<QPointF>>("points"); // of the handles, the shape at (10, 20)
+    QTest::newRow("polyline: its vertices") << MarkedShape::Polyline
+                                            << QList<QPointF>{{10, 20}, {30, 20}, {30, 40}, {50, 40}};
+    QTest::newRow("polygon: its vertices") << MarkedShape::Polygon << QList<QPointF>{{10, 20}, {50, 20}, {30, 50}};
+    QTest::newRow("curve: its joints") << MarkedShape::Curve << QList<QPointF>{{10, 20}, {60, 20}, {110, 20}};
+    // Eight squares around the arc's rectangle, then one on each radius.
+    QTest::newRow("arc: its rectangle") << MarkedShape::Arc
+                                        << QList<QPointF>{{10, 20}, {40, 20}, {70, 20}, {70, 40},
+                                                          {70, 60}, {40, 60}, {10, 60}, {10, 40}};
+}
+
+void TestEditorCommands::selectionMarkersOfVertexShapes()
+{
+    QFETCH(MarkedShape, kind);
+    QFETCH(QList<QPointF>, points);
+    ZelDrawScene scene;
+    QGraphicsItem *shape = markedShape(kind);
+    shape->setPos(10, 20);
+    shape->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItem(shape, 0);
+    ZelDrawItemBase *mixin = ZelDrawScene::drawingMixin(shape);
+    QVERIFY(mixin);
+
+    shape->setSelected(true); // selItemsChanged through the scene's signal
+    QCOMPARE(handlePoints(*mixin).mid(0, points.size()), points);
+    QCOMPARE(handlesIn(scene), mixin->mHandles.size());
+
+    // Moved, the squares follow: the same handles, not new ones.
+    shape->moveBy(5, 0);
+    scene.moveSelectionMarkers();
+    QList<QPointF> moved;
+    for (const QPointF &point : qAsConst(points))
+        moved.append(point + QPointF(5, 0));
+    QCOMPARE(handlePoints(*mixin).mid(0, points.size()), moved);
+    QCOMPARE(handlesIn(scene), mixin->mHandles.size());
+
+    shape->setSelected(false);
+    QCOMPARE(handlesIn(scene), 0);
 }
 
 void TestEditorCommands::markersAfterDeletingAnUnselectedItem()

@@ -55,9 +55,13 @@ void TestLibraryScene::loadGroups_data()
     QTest::newRow("two groups")
         << QByteArray(HandBytes().i32(2).i32(GroupType).raw(first).i32(GroupType).raw(emptyGroup("g2")))
         << QStringList{"g1", "g2"} << QDataStream::Ok;
-    // A count the bytes cannot hold is damage, not a short library.
-    QTest::newRow("ends after the count") << QByteArray(HandBytes().i32(2)) << QStringList()
-                                          << QDataStream::ReadCorruptData;
+    // A count the bytes cannot hold is a short library: what is there is read.
+    QTest::newRow("ends after the count") << QByteArray(HandBytes().i32(2)) << QStringList() << QDataStream::Ok;
+    QTest::newRow("a count above the groups held")
+        << QByteArray(HandBytes().i32(5).i32(GroupType).raw(first).i32(GroupType).raw(emptyGroup("g2")))
+        << QStringList{"g1", "g2"} << QDataStream::Ok;
+    QTest::newRow("the largest count") << QByteArray(HandBytes().i32(2147483647).i32(GroupType).raw(first))
+                                       << QStringList{"g1"} << QDataStream::Ok;
     QTest::newRow("negative count") << QByteArray(HandBytes().i32(-1)) << QStringList()
                                     << QDataStream::ReadCorruptData;
     QTest::newRow("a type other than a group stops")

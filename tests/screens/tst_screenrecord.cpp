@@ -2,6 +2,7 @@
 #include "screens/screenitemfactory.h"
 #include "screens/zeldrawscene.h"
 
+#include "controls/controlkinds.h"
 #include "items/childitemregistry.h"
 #include "items/markeritems.h"
 #include "support/testitems.h"

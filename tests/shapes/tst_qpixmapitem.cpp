@@ -1,6 +1,7 @@
 #include "screens/screenbytes.h"
 #include "shapes/qpixmapitem.h"
 
+#include "controls/controlkinds.h"
 #include "items/childitemregistry.h"
 #include "project/streamio.h"
 

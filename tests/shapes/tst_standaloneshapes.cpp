@@ -1,5 +1,6 @@
 #include "shapebytes.h"
 
+#include "controls/controlkinds.h"
 #include "items/arrowhead.h"
 #include "items/childitemregistry.h"
 #include "items/itemkeys.h"

@@ -17,7 +17,7 @@
 #include "controls/alarm_trend/qtrenddatagroupattr.h"
 #include "controls/alarm_trend/xytrend.h"
 #include "controls/input_display/switchitem.h"
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "project/picturepaths.h"
 #include "items/qitemgroup.h"
 #include "shapes/qelipseitem.h"

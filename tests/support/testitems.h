@@ -5,6 +5,7 @@
 // of its own, controls standing in for the control classes, a text box and a
 // picture. They are registered under the ids the group record uses.
 
+#include "controls/controlkinds.h"
 #include "items/childitemregistry.h"
 #include "items/qvisableitem.h"
 #include "items/shapebases.h"

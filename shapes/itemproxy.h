@@ -63,9 +63,11 @@ public:
     // The item becomes a new copy of source, not selectable, with source's
     // name, tag and string list; the copy is answered and is the caller's.
     // copyFrom copies shapes, pictures, groups and controls; copyFromAny also
-    // the stand-alone shapes. Without a copy the item becomes null.
-    std::unique_ptr<QGraphicsItem> copyFrom(QGraphicsItem *source);
-    std::unique_ptr<QGraphicsItem> copyFromAny(QGraphicsItem *source);
+    // the stand-alone shapes. Without a copy the item becomes null. The proxy
+    // points at the copy only while the caller keeps it, so the answer may
+    // not be dropped.
+    [[nodiscard]] std::unique_ptr<QGraphicsItem> copyFrom(QGraphicsItem *source);
+    [[nodiscard]] std::unique_ptr<QGraphicsItem> copyFromAny(QGraphicsItem *source);
 
     // Mode 1: an empty group. Otherwise two green frames "rc1" and "rc2", the
     // picture "image" over "rc2" (when given) and the caption "txt" centred

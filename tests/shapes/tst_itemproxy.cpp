@@ -1,6 +1,6 @@
-#include "items/itemproxy.h"
+#include "shapes/itemproxy.h"
 
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
 #include "shapes/qelipseitem.h"
