@@ -11,7 +11,7 @@
 #include "app/tv2p7dlg.h"
 #include "controls/alarm_trend/alarmitem.h"
 #include "controls/alarm_trend/qhistorydatashowattr.h"
-#include "items/childitemregistry.h"
+#include "controls/controlkinds.h"
 #include "items/qitemgroup.h"
 #include "project/projectproperties.h"
 #include "screens/zeldrawscene.h"
