@@ -136,13 +136,15 @@ MessageText QMessageShowAttr::firstText(int state) const
 
 bool QMessageShowAttr::convertOldTexts()
 {
-    const int states = qMax(0, int(mStateCount));
+    // Only the states the record holds are converted: a stored count alone
+    // never sizes what is built (a count beyond them is kept as stored).
+    const int states = qBound(0, int(mStateCount), mStates.size());
     const int languages = languageCount();
     if (qint64(states) * languages > MaxConvertedTexts)
         return false;
     QVector<MessageState> converted;
     for (int j = 0; j < states; ++j) {
-        const MessageState old = j < mStates.size() ? mStates.at(j) : MessageState();
+        const MessageState &old = mStates.at(j);
         const MessageText first = firstText(j);
         MessageState state;
         state.color1 = old.color1;

@@ -93,8 +93,9 @@ public:
 private:
     void readShortForm(QDataStream &stream, qint32 count);
     void readFullForm(QDataStream &stream, qint32 count);
-    // Builds mStateCount states of one text per project language from an
-    // old record's states; false when that would be more than the limit.
+    // Builds one text per project language for each of the first
+    // mStateCount states the old record holds (no state it does not hold);
+    // false when that would be more than the limit.
     bool convertOldTexts();
     // The first text of state, or of a default state.
     MessageText firstText(int state) const;

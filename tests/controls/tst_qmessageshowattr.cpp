@@ -88,6 +88,17 @@ int stateCountOffset()
     return newControlBase().bytes().size() + 4 + HandBytes().text("t").flag(true).wordAddress("LW", "0").bytes().size();
 }
 
+// An old record holding states states, each without texts, counting them all.
+QByteArray oldRecordHolding(int states)
+{
+    HandBytes bytes = newControlBase();
+    bytes.i32(0).text("t").flag(true).wordAddress("LW", "0");
+    bytes.i16(qint16(states)).i16(-1).i16(6).i32(states);
+    for (int j = 0; j < states; ++j)
+        bytes.i32(0).rgbColor(100, 0, 0).rgbColor(0, 100, 0).rgbColor(0, 0, 100).i32(j);
+    return bytes.bytes();
+}
+
 } // namespace
 
 class TestQMessageShowAttr : public QObject
@@ -97,6 +108,7 @@ private slots:
     void recordAtVersion_data();
     void recordAtVersion();
     void oldRecordGetsEveryLanguage();
+    void conversionLimit_data();
     void conversionLimit();
     void listsAndTable();
 };
@@ -126,7 +138,8 @@ void TestQMessageShowAttr::recordAtVersion()
     QCOMPARE(savedRecord(read).toHex(), record(version).toHex());
 }
 
-// Three states counted, two stored, three project languages.
+// Three states counted, two stored, three project languages: the two stored
+// states are converted, the count stays as stored.
 void TestQMessageShowAttr::oldRecordGetsEveryLanguage()
 {
     ProjectProperties properties;
@@ -140,41 +153,63 @@ void TestQMessageShowAttr::oldRecordGetsEveryLanguage()
     QMessageShowAttr read;
     QVERIFY(loadsInStep(read, bytes));
     QCOMPARE(read.mStateCount, qint16(3));
-    QCOMPARE(read.mStates.size(), 3);
-    for (int j = 0; j < 3; ++j) {
+    QCOMPARE(read.mStates.size(), 2);
+    for (int j = 0; j < 2; ++j) {
         QCOMPARE(read.mStates.at(j).texts.size(), 3);
         for (const MessageText &text : read.mStates.at(j).texts) {
             QCOMPARE(text.fontFamily, QString("宋体"));
             QCOMPARE(text.fontSize, qint16(16));
-            QCOMPARE(text.text, j < 2 ? QStringLiteral("消息%1").arg(j * 10) : QString(""));
+            QCOMPARE(text.text, QStringLiteral("消息%1").arg(j * 10));
         }
     }
     QCOMPARE(read.mStates.at(1).texts.at(2).color3, QColor(0, 0, 100));
     QCOMPARE(read.mStates.at(1).texts.at(2).number1, 1);
-    QVERIFY(!read.mStates.at(2).color1.isValid());
+
+    bytes[stateCountOffset() + 1] = 1; // mStateCount 1: the first state only
+    QMessageShowAttr fewer;
+    QVERIFY(loadsInStep(fewer, bytes));
+    QCOMPARE(fewer.mStates.size(), 1);
+    QCOMPARE(fewer.mStates.at(0).texts.size(), 3);
+}
+
+void TestQMessageShowAttr::conversionLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<bool>("loads");
+    QByteArray counted = record(111);
+    counted[stateCountOffset()] = char(0x7f); // mStateCount 32767 over two stored states
+    counted[stateCountOffset() + 1] = char(0xff);
+    QTest::newRow("largest count, two states held, 16 languages") << counted << 16 << 2 << true;
+    QTest::newRow("21845 states, 3 languages: 65535 texts") << oldRecordHolding(21845) << 3 << 21845 << true;
+    QTest::newRow("21846 states, 3 languages: 65538 texts") << oldRecordHolding(21846) << 3 << 0 << false;
 }
 
 void TestQMessageShowAttr::conversionLimit()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, languages);
+    QFETCH(int, states);
+    QFETCH(bool, loads);
     ProjectProperties properties;
-    properties.mLanguages = {"a", "b"};
+    properties.mLanguages.clear();
+    for (int i = 0; i < languages; ++i)
+        properties.mLanguages << QString::number(i);
     ConversionContext context;
     context.mVersion = 111;
     context.mSourceVersion = 111;
     context.mProjectProperties = &properties;
-    QByteArray bytes = record(111);
-    const int offset = stateCountOffset();
-    bytes[offset] = char(0x7f); // mStateCount 32767: 65534 texts, the limit holds
-    bytes[offset + 1] = char(0xff);
-    QMessageShowAttr fits;
-    QVERIFY(loadsInStep(fits, bytes));
-    QCOMPARE(fits.mStates.size(), 32767);
-
-    properties.mLanguages = {"a", "b", "c"}; // 98301 texts
-    QMessageShowAttr beyond;
+    QMessageShowAttr display;
     ProjectStream in(bytes);
-    beyond.loadData(&in);
-    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    display.loadData(&in);
+    QCOMPARE(int(in.status()), int(loads ? QDataStream::Ok : QDataStream::ReadCorruptData));
+    if (!loads)
+        return;
+    QVERIFY(in.atEnd());
+    QCOMPARE(display.mStates.size(), states);
+    for (const MessageState &state : display.mStates)
+        QCOMPARE(state.texts.size(), languages);
 }
 
 void TestQMessageShowAttr::listsAndTable()
