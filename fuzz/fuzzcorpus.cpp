@@ -1,5 +1,6 @@
 // Writes the starting corpus of each fuzzer: fuzz_corpus <folder> makes
-// <folder>/unpack and <folder>/load, one file per starting input.
+// <folder>/unpack, <folder>/load and <folder>/write, one file per starting
+// input.
 
 #include "support/fuzzentries.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     registerChildItemKinds();
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const bool written = writeStartingInputs(folder + QStringLiteral("/unpack"), FuzzEntries::unpackStartingInputs())
-        && writeStartingInputs(folder + QStringLiteral("/load"), FuzzEntries::loadStartingInputs());
+        && writeStartingInputs(folder + QStringLiteral("/load"), FuzzEntries::loadStartingInputs())
+        && writeStartingInputs(folder + QStringLiteral("/write"), FuzzEntries::writeStartingInputs());
     return written ? 0 : 1;
 }

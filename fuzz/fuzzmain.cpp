@@ -1,5 +1,5 @@
 // The libFuzzer harness of one door into the converter; FUZZ_DOOR names the
-// entry (unpackArchive or loadProject) at build time.
+// entry (unpackArchive, loadProject or writeProject) at build time.
 
 #include "support/fuzzentries.h"
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ (or $FUZZ_BUILD_DIR)
 # and runs each for a bounded time ($FUZZ_SECONDS, default 75), all at once:
-# $FUZZ_JOBS workers in all (default 2), shared out over the targets. A
-# longer campaign, e.g. half an hour on eight cores:
+# $FUZZ_JOBS workers in all (default 2), shared out over the targets, at
+# least one each. A longer campaign, e.g. half an hour on eight cores:
 #
 #     FUZZ_SECONDS=1800 FUZZ_JOBS=8 bash scripts/fuzz.sh
+#
+# $FUZZ_TARGETS chooses some of the targets (default all three: unpack load
+# write), e.g. FUZZ_TARGETS=write for the write step alone.
 #
 # The corpus grows in build-fuzz/corpus/<target>; the starting inputs are
 # written by the fixture builder and joined by every kept regression case
@@ -18,9 +21,10 @@ root=$PWD
 build_dir=$root/${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-75}
 jobs=${FUZZ_JOBS:-2}
-targets=(unpack load)
-workers=$(( jobs / ${#targets[@]} ))
-(( workers >= 1 )) || workers=1
+read -r -a targets <<<"${FUZZ_TARGETS:-unpack load write}"
+# The workers left over by an even share go to the first targets.
+share=$(( jobs / ${#targets[@]} ))
+spare=$(( jobs % ${#targets[@]} ))
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCONVERTER_FUZZ=ON >/dev/null
@@ -37,7 +41,10 @@ mkdir -p "$build_dir/logs"
 # path libFuzzer writes to is absolute.
 pids=()
 logs=()
-for target in "${targets[@]}"; do
+for index in "${!targets[@]}"; do
+    target=${targets[$index]}
+    workers=$(( share + (index < spare ? 1 : 0) ))
+    (( workers >= 1 )) || workers=1
     corpus=$build_dir/corpus/$target
     artifacts=$build_dir/artifacts/$target
     mkdir -p "$corpus" "$artifacts" "fuzz/regressions/$target"

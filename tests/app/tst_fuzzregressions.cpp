@@ -35,11 +35,12 @@ void TestFuzzRegressions::replay_data()
     };
     addStartingInputs(QStringLiteral("unpack"), FuzzEntries::unpackStartingInputs());
     addStartingInputs(QStringLiteral("load"), FuzzEntries::loadStartingInputs());
+    addStartingInputs(QStringLiteral("write"), FuzzEntries::writeStartingInputs());
 
     const QString regressions = QFINDTESTDATA("../../fuzz/regressions");
     QVERIFY2(!regressions.isEmpty(), "fuzz/regressions not found");
     int cases = 0;
-    for (const QString &door : {QStringLiteral("unpack"), QStringLiteral("load")}) {
+    for (const QString &door : {QStringLiteral("unpack"), QStringLiteral("load"), QStringLiteral("write")}) {
         const QDir folder(regressions + QLatin1Char('/') + door);
         for (const QFileInfo &file : folder.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
             if (file.fileName().startsWith(QLatin1Char('.')))
@@ -59,8 +60,10 @@ void TestFuzzRegressions::replay()
     QFETCH(QByteArray, input);
     if (door == QLatin1String("unpack"))
         FuzzEntries::unpackArchive(input);
-    else
+    else if (door == QLatin1String("load"))
         FuzzEntries::loadProject(input);
+    else
+        FuzzEntries::writeProject(input);
 }
 
 QTEST_MAIN(TestFuzzRegressions)

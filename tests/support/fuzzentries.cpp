@@ -1,9 +1,14 @@
 #include "fuzzentries.h"
 
+#include "compilefixture.h"
 #include "fixturebuilder.h"
 
 #include "app/archivecontainer.h"
 #include "app/conversionproject.h"
+#include "app/pictureconversion.h"
+#include "app/projectfile.h"
+#include "app/tv2p7dlg.h"
+#include "project/projectcompiler.h"
 #include "project/macrorecord.h"
 #include "project/projectproperties.h"
 #include "project/sysprop.h"
@@ -26,6 +31,10 @@ namespace {
 
 const QString SourceFile = QStringLiteral("in.pjz");
 const QString WorkFile = QStringLiteral("vqFile/in.vq");
+const QString TargetFile = QStringLiteral("out.lpx");
+// The pictures the rich starting project shows, laid in the work folder so
+// that the pack step finds and converts them.
+const QString ShownPictureFolder = QStringLiteral("Picture/Demo");
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -91,6 +100,54 @@ QByteArray pngBytes(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The conversion dialog as the road drives it, never shown: no box, no
+// progress bar and no message table (the rows stay in the context), and
+// pictures converted on this thread, one after another.
+class UnattendedDialog : public TV2P7Dlg
+{
+public:
+    UnattendedDialog()
+    {
+        mContext.setMessageSink(nullptr);
+        mPictureThreads = 1;
+    }
+
+protected:
+    void setProgress(int) override {}
+    void showOpenFailure() override {}
+    void showUnsupportedModel(const QString &) override {}
+};
+
+// The pictures the pack step may find in the work folder: a file name and
+// its bytes.
+const QList<QPair<QString, QByteArray>> &shownPictures()
+{
+    static const QList<QPair<QString, QByteArray>> pictures = {
+        {QStringLiteral("bg.png"), pngBytes(20, 12)},
+        {QStringLiteral("start.png"), pngBytes(10, 8)},
+    };
+    return pictures;
+}
+
+// What the rest of the road may leave in the work folder: the work file,
+// the shown pictures, the converted ones, the download files and the target.
+bool isWriteStepPath(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    const QString &top = parts.first();
+    if (top == QLatin1String("resource") || top == QLatin1String("compile"))
+        return parts.size() <= 2;
+    if (path == QLatin1String("vqFile") || path == WorkFile || path == TargetFile)
+        return true;
+    if (path == QLatin1String("Picture") || path == ShownPictureFolder)
+        return true;
+    for (const auto &picture : shownPictures()) {
+        if (path == ShownPictureFolder + QLatin1Char('/') + picture.first)
+            return true;
+    }
+    return false;
 }
 
 // A project that trips most trimming rules: a start-up screen, macros,
@@ -192,6 +249,39 @@ void loadProject(const QByteArray &projectFile)
         allowed);
 }
 
+void writeProject(const QByteArray &projectFile)
+{
+    inWorkFolder(
+        [&projectFile] {
+            if (!QDir().mkpath(QStringLiteral("vqFile")) || !writeFile(WorkFile, projectFile)
+                || !QDir().mkpath(ShownPictureFolder))
+                fail(QStringLiteral("cannot write the work file"));
+            for (const auto &picture : shownPictures()) {
+                if (!writeFile(ShownPictureFolder + QLatin1Char('/') + picture.first, picture.second))
+                    fail(QStringLiteral("cannot write a shown picture"));
+            }
+
+            UnattendedDialog dialog;
+            const QString workFile = QDir::current().absoluteFilePath(WorkFile);
+            if (!dialog.loadAndTrimProject(workFile))
+                return;
+            // The dialog refuses to save a project with more screens, in a
+            // box; the road stops there.
+            if (dialog.mScenes.size() > ProjectFile::MaxScreens)
+                return;
+            if (!dialog.saveProject(workFile, 1))
+                return;
+            PictureConversion::emptyOutputFolder();
+            dialog.packArchive(QDir::current().absoluteFilePath(TargetFile));
+
+            dialog.compileControls();
+            const ConversionContext::Scope scope(dialog.context());
+            ProjectCompiler compiler(dialog.context(), *dialog.mProjectProperties, dialog.mMacros);
+            compiler.compileProject(*dialog.mSysProp, 0, 0);
+        },
+        isWriteStepPath);
+}
+
 QList<QByteArray> loadStartingInputs()
 {
     return buildInTemporaryFolder([](ConversionProject &project, QList<QByteArray> &startingInputs) {
@@ -200,6 +290,25 @@ QList<QByteArray> loadStartingInputs()
             startingInputs << FixtureBuilder::projectFile(project, version);
         buildRichProject(project);
         for (int version : {114, 113})
+            startingInputs << FixtureBuilder::projectFile(project, version);
+    });
+}
+
+QList<QByteArray> writeStartingInputs()
+{
+    return buildInTemporaryFolder([](ConversionProject &project, QList<QByteArray> &startingInputs) {
+        buildPlainProject(project);
+        for (int version : {114, 112, 101})
+            startingInputs << FixtureBuilder::projectFile(project, version);
+        buildRichProject(project);
+        for (int version : {114, 113, 111})
+            startingInputs << FixtureBuilder::projectFile(project, version);
+        // Devices on both ports, for the communication and device tables.
+        ProjectProperties &properties = *project.mProjectProperties;
+        properties.mPorts.resize(2);
+        properties.mPorts[0] = portWith(1, 2);
+        properties.mPorts[1] = portWith(2, 1, 9600);
+        for (int version : {114, 112})
             startingInputs << FixtureBuilder::projectFile(project, version);
     });
 }

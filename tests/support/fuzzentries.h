@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QList>
 
-// The two doors through which outside bytes enter the converter, as the
-// fuzzers and the regression test drive them. Each call takes a project of
+// The doors through which outside bytes enter the converter, as the fuzzers
+// and the regression test drive them. Each call takes a project of
 // its own (no dialog, no widget), works in one temporary work folder that
 // it empties afterwards, and aborts when a file was written outside the
 // folders the step may write to.
@@ -24,9 +24,16 @@ void unpackArchive(const QByteArray &input);
 // Reads the input as a work file into the model and trims it for the target.
 void loadProject(const QByteArray &projectFile);
 
+// Takes the input as the unpacked work file along the rest of the road:
+// load and trim, the save over the work file, the pack step (its picture
+// walk, the save into "compile/prj.bin" and the target archive), then the
+// control and project download tables.
+void writeProject(const QByteArray &projectFile);
+
 // Starting inputs for each door, built by the fixture builder.
 QList<QByteArray> unpackStartingInputs();
 QList<QByteArray> loadStartingInputs();
+QList<QByteArray> writeStartingInputs();
 
 } // namespace FuzzEntries
 
