@@ -14,54 +14,110 @@
 
 namespace {
 
+// Every member a value of its own, neighbours in the record distinct.
 void fill(StaticTextItem &text)
 {
     text.mFlagA = true;
+    text.mCopyFirstLanguage = false;
     text.mNumberA = 1;
     text.mNumberB = 2;
     text.mSharedValueA = 300;
     text.mStringA = "a";
     text.mSharedValueC = -3;
     text.mNumberC = 4;
+    text.mStringB = "b";
+    text.mStringC = "c";
     text.mSharedValueB = -2;
     text.mSharedColorB = "#ff0000";
     text.mSharedColorA = "#00ff00";
+    text.mNumberD = 13;
+    text.mFlagB = true;
+    text.mFlagC = false;
     text.mFlagD = true;
     text.mIntA = 5;
+    text.mNumberE = 21;
+    text.mNumberF = 22;
+    text.mNumberG = 23;
+    text.mNumberH = 24;
+    text.mNumberI = 25;
     text.mNumberJ = 6;
     text.mIntB = 7;
     StaticTextLanguage chinese = StaticTextLanguage::newLanguage();
     chinese.text = "温度";
     chinese.fontFamily = "Droid Sans Fallback";
     chinese.flagB = true;
-    chinese.valueA = 9;
+    chinese.valueG = 8;
+    chinese.colorNameA = "#00ffff";
     chinese.colorNameB = "#0000ff";
+    chinese.valueA = 9;
+    chinese.valueB = 10;
+    chinese.valueC = 12;
     text.mLanguages = {chinese};
     text.mCurrentLanguage = 2;
     text.mLanguageParam = 3;
 }
 
-QByteArray record(int version)
+// Every member other than fill() gives it, the flags inverted.
+void fillOther(StaticTextItem &text)
 {
-    HandBytes bytes = newControlBase();
+    text.mFlagA = false;
+    text.mCopyFirstLanguage = true;
+    text.mNumberA = 31;
+    text.mNumberB = 32;
+    text.mSharedValueA = 33;
+    text.mStringA = "x";
+    text.mSharedValueC = 34;
+    text.mNumberC = 35;
+    text.mStringB = "y";
+    text.mStringC = "z";
+    text.mSharedValueB = 36;
+    text.mSharedColorB = "#111111";
+    text.mSharedColorA = "#222222";
+    text.mNumberD = 37;
+    text.mFlagB = false;
+    text.mFlagC = true;
+    text.mFlagD = false;
+    text.mIntA = 38;
+    text.mNumberE = 39;
+    text.mNumberF = 40;
+    text.mNumberG = 41;
+    text.mNumberH = 42;
+    text.mNumberI = 43;
+    text.mNumberJ = 44;
+    text.mIntB = 45;
+    text.mNumberK = 46;
+    text.mStringD = "w";
+    text.mIntC = 47;
+    text.mLanguages = QVector<StaticTextLanguage>(3, StaticTextLanguage::resizedLanguage());
+    text.mCurrentLanguage = 48;
+    text.mLanguageParam = 49;
+}
+
+// The static text's own fields of the record fill() gives.
+QByteArray ownRecord(int version)
+{
+    HandBytes bytes;
     bytes.flag(true).flag(false);
-    bytes.i16(1);
-    bytes.i16(2).i32(300).text("a");
-    bytes.i16(-3);
-    bytes.i16(4).text("").text("");
+    bytes.i16(1).i16(2).i32(300).text("a");
+    bytes.i16(-3).i16(4).text("b").text("c");
     bytes.i16(-2).text("#ff0000").text("#00ff00");
-    bytes.i16(0).flag(false).flag(false).flag(true).i32(5);
-    for (int number : {0, 0, 0, 0, 0})
+    bytes.i16(13).flag(true).flag(false).flag(true).i32(5);
+    for (int number : {21, 22, 23, 24, 25})
         bytes.i16(number);
     bytes.i16(6).i32(7);
     bytes.i32(1);
     bytes.flag(false).flag(true).i32(51).text("Droid Sans Fallback").i32(11).i32(16).flag(false).text("#000000");
-    bytes.i32(0).flag(false).text("温度").text("");
+    bytes.i32(8).flag(false).text("温度").text("");
     if (version > 111) {
-        bytes.text("").text("#0000ff").i32(9).i32(0).i32(0);
+        bytes.text("#00ffff").text("#0000ff").i32(9).i32(10).i32(12);
         bytes.i32(2).i32(3);
     }
     return bytes.bytes();
+}
+
+QByteArray record(int version)
+{
+    return newControlBase().bytes() + ownRecord(version);
 }
 
 // The record after the control base's part: the static text's own fields.
@@ -86,6 +142,7 @@ private slots:
     void languageCount();
     void textTable();
     void hugeLanguageCountMarksCorrupt();
+    void assignSettingsTakesEveryMember_data();
     void assignSettingsTakesEveryMember();
     void resizeLanguages_data();
     void resizeLanguages();
@@ -218,18 +275,22 @@ void TestStaticTextItem::hugeLanguageCountMarksCorrupt()
     QVERIFY(read.mLanguages.isEmpty());
 }
 
+void TestStaticTextItem::assignSettingsTakesEveryMember_data()
+{
+    QTest::addColumn<bool>("targetHoldsOtherValues");
+    // fill() gives some flags their default; a target that holds the
+    // opposite of every member shows those are taken too.
+    QTest::newRow("new target") << false;
+    QTest::newRow("target holding other values") << true;
+}
+
 void TestStaticTextItem::assignSettingsTakesEveryMember()
 {
+    QFETCH(bool, targetHoldsOtherValues);
     ConversionContext context;
     context.mVersion = 112;
     StaticTextItem source;
     fill(source);
-    source.mCopyFirstLanguage = true;
-    source.mNumberE = 21;
-    source.mNumberI = 22;
-    source.mStringC = "c";
-    source.mFlagB = true;
-    source.mLanguages.append(StaticTextLanguage::newLanguage());
     // Members no record carries.
     source.mNumberK = 11;
     source.mStringD = "d";
@@ -238,15 +299,15 @@ void TestStaticTextItem::assignSettingsTakesEveryMember()
     source.mFlagF = true;
 
     StaticTextItem target;
-    target.setLanguageCount(3);
+    if (targetHoldsOtherValues)
+        fillOther(target);
+    else
+        target.setLanguageCount(3);
     target.mPermissions.touchEnabled = true;
     target.setData(ItemNameKey, "T");
     target.assignSettings(source);
 
-    QCOMPARE(ownFields(target).toHex(), ownFields(source).toHex());
-    QCOMPARE(target.mLanguages, source.mLanguages);
-    QCOMPARE(target.mCurrentLanguage, 2);
-    QCOMPARE(target.mLanguageParam, 3);
+    QCOMPARE(ownFields(target).toHex(), ownRecord(112).toHex());
     QCOMPARE(target.mNumberK, qint16(11));
     QCOMPARE(target.mStringD, QString("d"));
     QCOMPARE(target.mIntC, 12);

@@ -277,8 +277,12 @@ void TestTrendChart::warningBox()
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("MorvaneStudio"));
     QCOMPARE(answerer.boxes().first().text, QStringLiteral("通道数超出范围"));
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Dialog));
-    QVERIFY(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    // Setting the flags makes Qt add the title, menu, close and help hints of
+    // a dialog; a box left with its own flags has no help hint.
+    QCOMPARE(flags, Qt::WindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowContextHelpButtonHint));
+    QVERIFY(!QMessageBox().windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
     QCOMPARE(buttons, QStringList(QStringLiteral("确定")));
     QCOMPARE(roles, QList<QMessageBox::ButtonRole>({QMessageBox::AcceptRole}));
     QCOMPARE(standardButtons, QMessageBox::StandardButtons(QMessageBox::NoButton));

@@ -15,6 +15,7 @@
 #include "controls/input_display/dropdownlistitem.h"
 #include "controls/input_display/movetrackitem.h"
 #include "controls/input_display/qrcodeitem.h"
+#include "controls/input_display/statictextitem.h"
 #include "shapes/qrectbasicitem.h"
 
 #include <QGraphicsSvgItem>
@@ -41,27 +42,46 @@ public:
     QPair<int, int> mSelected = {-100, -100};
 };
 
-// Stands in for the drop-down list, the move track and the QR code while it
-// lives, so their refreshes can be seen.
+// Stands in for the classes given (by default the drop-down list, the move
+// track and the QR code) while it lives, so their refreshes can be seen.
 class SelectingControls
 {
 public:
-    SelectingControls()
+    explicit SelectingControls(const QVector<GroupChildClass> &classes = {GroupChildClass::DropDownList,
+                                                                          GroupChildClass::MoveTrack,
+                                                                          GroupChildClass::QrCode})
+        : mClasses(classes)
     {
-        for (GroupChildClass groupClass : Classes)
+        for (GroupChildClass groupClass : mClasses)
             ChildItemRegistry::instance().registerGroupClass<SelectingControl>(groupClass);
     }
     ~SelectingControls()
     {
-        ChildItemRegistry &registry = ChildItemRegistry::instance();
-        registry.registerGroupClass<DropDownListItem>(GroupChildClass::DropDownList);
-        registry.registerGroupClass<moveTrackItem>(GroupChildClass::MoveTrack);
-        registry.registerGroupClass<QRcodeItem>(GroupChildClass::QrCode);
+        for (GroupChildClass groupClass : mClasses)
+            restore(groupClass);
     }
 
 private:
-    static constexpr GroupChildClass Classes[] = {GroupChildClass::DropDownList, GroupChildClass::MoveTrack,
-                                                  GroupChildClass::QrCode};
+    static void restore(GroupChildClass groupClass)
+    {
+        ChildItemRegistry &registry = ChildItemRegistry::instance();
+        switch (groupClass) {
+        case GroupChildClass::DropDownList:
+            return registry.registerGroupClass<DropDownListItem>(groupClass);
+        case GroupChildClass::MoveTrack:
+            return registry.registerGroupClass<moveTrackItem>(groupClass);
+        case GroupChildClass::QrCode:
+            return registry.registerGroupClass<QRcodeItem>(groupClass);
+        case GroupChildClass::StaticText:
+            return registry.registerGroupClass<StaticTextItem>(groupClass);
+        case GroupChildClass::PlainGroup:
+            return registry.registerGroupClass<QItemGroup>(groupClass);
+        default:
+            QFAIL("no product class to restore");
+        }
+    }
+
+    QVector<GroupChildClass> mClasses;
 };
 
 // The header of a screen 800 x 480 named "主画面", number "1", with the
@@ -108,10 +128,17 @@ QDataStream::Status load(const QByteArray &bytes, ZelDrawScene &scene, bool *atE
     return stream.status();
 }
 
-QDataStream::Status loadLegacy(const QByteArray &bytes, ZelDrawScene &scene)
+// Reads with the older reader or the screen reader; position receives the
+// number of bytes read.
+QDataStream::Status loadWith(bool legacy, const QByteArray &bytes, ZelDrawScene &scene, qint64 *position = nullptr)
 {
     ProjectStream stream(bytes);
-    loadSceneLegacy(&stream, &scene);
+    if (legacy)
+        loadSceneLegacy(&stream, &scene);
+    else
+        loadScene(&stream, &scene);
+    if (position)
+        *position = stream.device()->pos();
     return stream.status();
 }
 
@@ -391,10 +418,15 @@ void TestScreenRecord::unreadableIds()
     HandBytes bytes = screenHeader();
     bytes.i32(3);
     bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("before"), 1)).f64(1);
-    bytes.flag(true).i32(id).raw(controlRecord(0)).f64(0);
+    bytes.flag(true).i32(id);
+    const qint64 afterId = bytes.bytes().size();
+    bytes.raw(controlRecord(0)).f64(0);
     bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("after"), 2)).f64(2);
     ZelDrawScene scene;
-    QCOMPARE(legacy ? loadLegacy(bytes, scene) : load(bytes, scene), QDataStream::ReadCorruptData);
+    qint64 position = 0;
+    QCOMPARE(loadWith(legacy, bytes, scene, &position), QDataStream::ReadCorruptData);
+    // Nothing after the id is read: the entry's record length is unknown.
+    QCOMPARE(position, afterId);
     const QList<QGraphicsItem *> items = scene.topLevelItems();
     QCOMPARE(items.size(), 1);
     QCOMPARE(static_cast<QRectItem *>(items.first())->name(), QStringLiteral("before"));
@@ -568,7 +600,7 @@ void TestScreenRecord::legacyReaderReadsTheSameScreen()
     bytes.flag(true).i32(12).raw(controlRecord(77)).f64(1);
 
     ZelDrawScene legacy;
-    QCOMPARE(loadLegacy(bytes, legacy), QDataStream::Ok);
+    QCOMPARE(loadWith(true, bytes, legacy), QDataStream::Ok);
     ZelDrawScene current;
     QCOMPARE(load(bytes, current), QDataStream::Ok);
     QCOMPARE(legacy.mScreenName, QStringLiteral("报警"));
@@ -592,34 +624,52 @@ void TestScreenRecord::legacyReaderRefreshes_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("legacy");
-    QTest::addColumn<int>("refreshed"); // state and language of refreshView, -100 when not run
-    QTest::addColumn<int>("selected");  // state and language of selectState, -100 when not run
-    QTest::newRow("drop-down list") << 39 << false << 0 << -100;
-    QTest::newRow("drop-down list, older reader") << 39 << true << -100 << -100;
-    QTest::newRow("move track") << 50 << false << 0 << -100;
-    QTest::newRow("move track, older reader") << 50 << true << -100 << -100;
-    QTest::newRow("QR code") << 52 << false << -100 << 0;
-    QTest::newRow("QR code, older reader") << 52 << true << -100 << -100;
+    // State and language of refreshView, -100 when it does not run; the
+    // stand-ins answer currentState 5 and currentLanguage 6, the switch keeps
+    // state 3 and language 2.
+    QTest::addColumn<int>("refreshedState");
+    QTest::addColumn<int>("refreshedLanguage");
+    QTest::addColumn<int>("selected"); // state and language of selectState, -100 when not run
+    QTest::newRow("drop-down list") << 39 << false << 0 << 0 << -100;
+    QTest::newRow("drop-down list, older reader") << 39 << true << -100 << -100 << -100;
+    QTest::newRow("move track") << 50 << false << 0 << 0 << -100;
+    QTest::newRow("move track, older reader") << 50 << true << -100 << -100 << -100;
+    QTest::newRow("QR code") << 52 << false << -100 << -100 << 0;
+    QTest::newRow("QR code, older reader") << 52 << true << -100 << -100 << -100;
+    QTest::newRow("switch") << 10 << false << 3 << 2 << -100;
+    QTest::newRow("switch, older reader") << 10 << true << 3 << 2 << -100;
+    QTest::newRow("static text") << 28 << false << 5 << 6 << -100;
+    QTest::newRow("static text, older reader") << 28 << true << 5 << 6 << -100;
+    QTest::newRow("group 65559") << int(GroupType) << false << 5 << 0 << -100;
+    QTest::newRow("group 65559, older reader") << int(GroupType) << true << 5 << 0 << -100;
+    QTest::newRow("history data display 32") << 32 << false << -100 << -100 << -100;
+    QTest::newRow("history data display 32, older reader") << 32 << true << -100 << -100 << -100;
 }
 
+// Each control is read in step (the next entry follows it) and refreshed as
+// its reader does.
 void TestScreenRecord::legacyReaderRefreshes()
 {
     QFETCH(int, id);
     QFETCH(bool, legacy);
-    QFETCH(int, refreshed);
+    QFETCH(int, refreshedState);
+    QFETCH(int, refreshedLanguage);
     QFETCH(int, selected);
-    SelectingControls standIns;
+    SelectingControls standIns({GroupChildClass::DropDownList, GroupChildClass::MoveTrack, GroupChildClass::QrCode,
+                                GroupChildClass::StaticText, GroupChildClass::PlainGroup});
     HandBytes bytes = screenHeader();
     bytes.i32(2).flag(true).i32(id).raw(controlRecord(77)).f64(1);
     bytes.flag(true).i32(65551).raw(rectRecord(0, 0, 1, 1, QStringLiteral("next"), 3)).f64(2);
     ZelDrawScene scene;
-    QCOMPARE(legacy ? loadLegacy(bytes, scene) : load(bytes, scene), QDataStream::Ok);
+    QCOMPARE(loadWith(legacy, bytes, scene), QDataStream::Ok);
     QCOMPARE(scene.topLevelItems().size(), 2);
-    auto *control = dynamic_cast<SelectingControl *>(scene.topLevelItems().at(1));
+    QCOMPARE(static_cast<QRectItem *>(scene.topLevelItems().at(0))->name(), QStringLiteral("next"));
+    auto *control = dynamic_cast<TestControl *>(scene.topLevelItems().at(1));
     QVERIFY(control);
     QCOMPARE(control->mOwnValue, 77);
-    QCOMPARE(control->mRefreshed, qMakePair(refreshed, refreshed));
-    QCOMPARE(control->mSelected, qMakePair(selected, selected));
+    QCOMPARE(control->mRefreshed, qMakePair(refreshedState, refreshedLanguage));
+    if (auto *selecting = dynamic_cast<SelectingControl *>(control))
+        QCOMPARE(selecting->mSelected, qMakePair(selected, selected));
 }
 
 void TestScreenRecord::singleItem_data()
