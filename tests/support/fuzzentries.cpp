@@ -31,7 +31,6 @@ namespace {
 
 const QString SourceFile = QStringLiteral("in.pjz");
 const QString WorkFile = QStringLiteral("vqFile/in.vq");
-const QString TargetFile = QStringLiteral("out.lpx");
 // The pictures the rich starting project shows, laid in the work folder so
 // that the pack step finds and converts them.
 const QString ShownPictureFolder = QStringLiteral("Picture/Demo");
@@ -43,22 +42,12 @@ const QString ShownPictureFolder = QStringLiteral("Picture/Demo");
     std::abort();
 }
 
-// The folder every input is taken in, "work" below a temporary folder: made
-// once, for as long as the process runs, and emptied after each input. A
-// write that climbs out of it lands beside it, where the check sees it.
-QString workFolder()
-{
-    static QTemporaryDir root;
-    static const QString work = root.filePath(QStringLiteral("work"));
-    if (!root.isValid() || !QDir().mkpath(work))
-        fail(QStringLiteral("no temporary folder"));
-    return work;
-}
+const auto EveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-// Runs step in the work folder, then checks that the folder above holds
-// nothing but it, and the work folder nothing but the paths allowed says it
-// may hold (relative paths); then empties it.
-void inWorkFolder(const std::function<void()> &step, const std::function<bool(const QString &)> &allowed)
+// Runs step in the work folder, then checks that nothing was written outside
+// it and that the work folder holds nothing but the paths allowed says it may
+// hold (relative paths); then empties it. Gives the paths it held.
+QStringList inWorkFolder(const std::function<void()> &step, const std::function<bool(const QString &)> &allowed)
 {
     const QString previous = QDir::currentPath();
     const QString work = workFolder();
@@ -66,23 +55,25 @@ void inWorkFolder(const std::function<void()> &step, const std::function<bool(co
     step();
     QDir::setCurrent(previous);
 
-    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList stray = strayWrites();
+    if (!stray.isEmpty())
+        fail(QStringLiteral("written outside the work folder: ") + stray.join(QLatin1Char(' ')));
     const QDir workDir(work);
-    const QStringList beside = QFileInfo(work).dir().entryList(everything);
-    if (beside != QStringList(workDir.dirName()))
-        fail(QStringLiteral("written beside the work folder: ") + beside.join(QLatin1Char(' ')));
-    QDirIterator walk(work, everything, QDirIterator::Subdirectories);
+    QStringList written;
+    QDirIterator walk(work, EveryEntry, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString relative = workDir.relativeFilePath(walk.next());
         if (!allowed(relative))
             fail(QStringLiteral("written outside the allowed folders: ") + relative);
+        written << relative;
     }
-    for (const QFileInfo &entry : workDir.entryInfoList(everything)) {
+    for (const QFileInfo &entry : workDir.entryInfoList(EveryEntry)) {
         const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
                                                                 : QFile::remove(entry.filePath());
         if (!removed)
             fail(QStringLiteral("cannot empty the work folder: ") + entry.fileName());
     }
+    return written;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -203,6 +194,50 @@ QList<QByteArray> buildInTemporaryFolder(Build build)
 
 } // namespace
 
+// Where a write that climbs out of the work folder lands. The road's writers
+// join a name taken from the input to a folder of their own, at most two
+// folders below the work folder ("Picture/<folder>/"), and keep only the
+// name's last part; the check is there for a writer that keeps more. A name
+// that climbs k folders lands in the k-th folder above the one it was joined
+// to, and at / once past the top. Reading every folder up to / after each
+// input would be slow and would see what other processes write in the shared
+// temporary folder; so the work folder lies ClimbsSeen - 1 folders below a
+// temporary root of its own that nothing else writes in, and the check reads
+// the root and every folder between, each of which holds the next one down
+// and nothing else. A deeper climb goes unseen, but nothing in a writer
+// counts folders: a name that can climb at all can climb one folder, and the
+// fuzzer, which grows inputs a few bytes at a time, meets that first. An
+// absolute path is the same fault (more than the last part of a name kept);
+// no check can watch the whole machine for it, its relative form shows it.
+QString workFolder()
+{
+    static QTemporaryDir root;
+    static const QString work =
+        root.filePath(QStringLiteral("a/").repeated(ClimbsSeen - 1) + QStringLiteral("work"));
+    if (!root.isValid() || !QDir().mkpath(work))
+        fail(QStringLiteral("no temporary folder"));
+    return work;
+}
+
+QStringList strayWrites()
+{
+    QStringList stray;
+    QDir below(workFolder());
+    for (int climbs = 1; climbs <= ClimbsSeen; ++climbs) {
+        QDir folder = below;
+        folder.cdUp();
+        const QStringList entries = folder.entryList(EveryEntry);
+        for (const QString &entry : entries) {
+            if (entry != below.dirName())
+                stray << folder.absoluteFilePath(entry);
+        }
+        if (!entries.contains(below.dirName()))
+            stray << below.absolutePath() + QStringLiteral(" (gone)");
+        below = folder;
+    }
+    return stray;
+}
+
 void unpackArchive(const QByteArray &input)
 {
     if (input.isEmpty())
@@ -249,9 +284,9 @@ void loadProject(const QByteArray &projectFile)
         allowed);
 }
 
-void writeProject(const QByteArray &projectFile)
+QStringList writeProject(const QByteArray &projectFile)
 {
-    inWorkFolder(
+    return inWorkFolder(
         [&projectFile] {
             if (!QDir().mkpath(QStringLiteral("vqFile")) || !writeFile(WorkFile, projectFile)
                 || !QDir().mkpath(ShownPictureFolder))
