@@ -103,6 +103,12 @@ QVector<AddressEntry> QVisableItem::permissionEntries(const QString &label)
     return entries;
 }
 
+void QVisableItem::addressesMoved()
+{
+    if (!mAddressList.isEmpty())
+        addressList();
+}
+
 QVector<AddressEntry> QVisableItem::addressList()
 {
     mAddressList.clear();

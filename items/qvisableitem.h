@@ -34,7 +34,18 @@ public:
     QVector<AddressEntry> permissionEntries(const QString &label);
 
     PermissionSettings mPermissions;
+    // Entries may point into containers of the control (a button's
+    // operations): the control calls addressesMoved after each change it
+    // makes to them; a caller that changes one directly builds the list
+    // again.
     QVector<AddressEntry> mAddressList;
+
+protected:
+    // A container the address list points into was changed: a change may
+    // move its elements, and one that was shared moves to a buffer of its
+    // own. A list built before is built again where they are now; one never
+    // built stays empty.
+    void addressesMoved();
 
 private:
     void applyTargetRule();

@@ -359,26 +359,32 @@ void ItemProxy::setUnitPattern(int value)
     }
 }
 
-std::unique_ptr<QGraphicsItem> ItemProxy::copyFrom(QGraphicsItem *source)
+bool ItemProxy::copyFrom(QGraphicsItem *source)
 {
     return copyFromKinds(source, false);
 }
 
-std::unique_ptr<QGraphicsItem> ItemProxy::copyFromAny(QGraphicsItem *source)
+bool ItemProxy::copyFromAny(QGraphicsItem *source)
 {
     return copyFromKinds(source, true);
 }
 
-std::unique_ptr<QGraphicsItem> ItemProxy::copyFromKinds(QGraphicsItem *source, bool withStandAloneShapes)
+std::unique_ptr<QGraphicsItem> ItemProxy::takeCopy()
+{
+    return mHeldCopy ? std::move(*mHeldCopy) : nullptr;
+}
+
+bool ItemProxy::copyFromKinds(QGraphicsItem *source, bool withStandAloneShapes)
 {
     mItem = nullptr;
+    mHeldCopy.reset();
     if (!source)
-        return nullptr;
+        return false;
     const int type = source->type();
     const bool shapeOrGroup = type >= FirstShapeType && type <= LastShapeType;
     const bool standAlone = withStandAloneShapes && type >= FirstStandAloneType && type <= LastStandAloneType;
     if (!shapeOrGroup && !standAlone)
-        return nullptr;
+        return false;
 
     std::unique_ptr<QGraphicsItem> copy;
     if (type == GroupType) {
@@ -387,13 +393,14 @@ std::unique_ptr<QGraphicsItem> ItemProxy::copyFromKinds(QGraphicsItem *source, b
     } else {
         copy.reset(ChildItemRegistry::instance().copyShape(source));
     }
-    mItem = copy.get();
     if (!copy)
-        return nullptr;
+        return false;
     copy->setFlag(QGraphicsItem::ItemIsSelectable, false);
     for (int key : {ItemStringListKey, ItemTagKey, ItemNameKey})
         copy->setData(key, source->data(key));
-    return copy;
+    mItem = copy.get();
+    mHeldCopy = std::make_shared<std::unique_ptr<QGraphicsItem>>(std::move(copy));
+    return true;
 }
 
 std::unique_ptr<QItemGroup> ItemProxy::buildComposite(int mode, const QPixmap *picture, const QString &text,

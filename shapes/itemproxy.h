@@ -14,10 +14,13 @@ class QItemGroup;
 
 // A handle on one item that works on items of any kind the same way: its
 // name and free value, its parent's place, its children, copies, composite
-// figures and properties set by name. The proxy owns nothing; what its
-// operations answer as std::unique_ptr belongs to the caller. On a proxy
-// without item (a copy that failed) every operation does nothing and answers
-// an empty value.
+// figures and properties set by name. The proxy owns no item it is given;
+// what its operations answer as std::unique_ptr belongs to the caller. The
+// one exception is a copy it makes (copyFrom, copyFromAny): the proxy, and
+// every proxy copied from it, holds that copy until a caller takes it with
+// takeCopy, so no proxy points at a copy nobody holds; a copy never taken
+// goes with the last proxy holding it. On a proxy without item (a copy that
+// failed) every operation does nothing and answers an empty value.
 class ItemProxy
 {
 public:
@@ -61,13 +64,17 @@ public:
     void setUnitPattern(int value);
 
     // The item becomes a new copy of source, not selectable, with source's
-    // name, tag and string list; the copy is answered and is the caller's.
-    // copyFrom copies shapes, pictures, groups and controls; copyFromAny also
-    // the stand-alone shapes. Without a copy the item becomes null. The proxy
-    // points at the copy only while the caller keeps it, so the answer may
-    // not be dropped.
-    [[nodiscard]] std::unique_ptr<QGraphicsItem> copyFrom(QGraphicsItem *source);
-    [[nodiscard]] std::unique_ptr<QGraphicsItem> copyFromAny(QGraphicsItem *source);
+    // name, tag and string list, held by the proxy; true when a copy was
+    // made. copyFrom copies shapes, pictures, groups and controls;
+    // copyFromAny also the stand-alone shapes. Without a copy the item
+    // becomes null. The item before is left as it was, unless it is a copy
+    // this proxy holds alone: nobody could reach that one any more.
+    bool copyFrom(QGraphicsItem *source);
+    bool copyFromAny(QGraphicsItem *source);
+    // The copy the proxy holds, now the caller's; the proxy keeps pointing
+    // at it. Null when it holds none (it was given its item, the copy failed
+    // or was taken). Take it before putting it into a screen or a group.
+    std::unique_ptr<QGraphicsItem> takeCopy();
 
     // Mode 1: an empty group. Otherwise two green frames "rc1" and "rc2", the
     // picture "image" over "rc2" (when given) and the caption "txt" centred
@@ -102,12 +109,15 @@ public:
     static void setPolygonProperty(QGraphicsItem *item, const QString &property, const QVariant &value);
 
 private:
-    std::unique_ptr<QGraphicsItem> copyFromKinds(QGraphicsItem *source, bool withStandAloneShapes);
+    bool copyFromKinds(QGraphicsItem *source, bool withStandAloneShapes);
     QGraphicsItem *firstChild(const QString &name) const;
     QString stateText(const QString &figure) const;
     std::unique_ptr<QPixmap> statePixmap(const QString &figure) const;
 
     QGraphicsItem *mItem;
+    // The copy made by copyFrom until it is taken; shared with the proxies
+    // copied from this one, each of which points at it.
+    std::shared_ptr<std::unique_ptr<QGraphicsItem>> mHeldCopy;
 };
 
 #endif // ITEMPROXY_H

@@ -35,6 +35,26 @@ void setOperationAddresses(QVector<ButtonOperation> &operations, const QList<Add
     }
 }
 
+QVector<AddressEntry> operationEntries(QVector<ButtonOperation> &operations, const QString &bitLabel,
+                                       const QString &wordLabel)
+{
+    QVector<AddressEntry> entries;
+    for (ButtonOperation &operation : operations) {
+        if (operation.type == ButtonOperation::BitOperation)
+            entries.append({&operation.bitAddress, bitLabel, 0});
+        else if (operation.type == ButtonOperation::WordOperation)
+            entries.append({&operation.wordAddress, wordLabel, 1});
+    }
+    return entries;
+}
+
+QVector<ButtonOperation> ownCopy(const QVector<ButtonOperation> &operations)
+{
+    QVector<ButtonOperation> copy = operations;
+    copy.detach();
+    return copy;
+}
+
 namespace MultiFunctionForm {
 
 void write(QDataStream &stream, const ButtonOperation &operation)

@@ -1,6 +1,7 @@
 #ifndef BUTTONOPERATION_H
 #define BUTTONOPERATION_H
 
+#include "items/grouptypes.h"
 #include "project/addressrecord.h"
 
 #include <QDataStream>
@@ -42,6 +43,15 @@ QList<AddressRecord> operationAddresses(const QVector<ButtonOperation> &operatio
 // Gives those operations the next address of the list each, until the
 // operations or the list run out.
 void setOperationAddresses(QVector<ButtonOperation> &operations, const QList<AddressRecord> &addresses);
+// An address list entry per bit operation (its bit address, bitLabel, word
+// flag 0) and per word operation (its word address, wordLabel, flag 1), in
+// order. The entries point into operations, which is made a buffer of its
+// own first.
+QVector<AddressEntry> operationEntries(QVector<ButtonOperation> &operations, const QString &bitLabel,
+                                       const QString &wordLabel);
+// A copy of operations in a buffer of its own, so a copy that a control's
+// clone holds never shares the buffer its address list points into.
+QVector<ButtonOperation> ownCopy(const QVector<ButtonOperation> &operations);
 
 // The multifunction button's form: type, bit address, bit action, word
 // address, word parameters A and B, word value, extra parameter, operation

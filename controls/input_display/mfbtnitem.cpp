@@ -41,7 +41,7 @@ void MfBtnItem::writeOperations(QDataStream &out)
 {
     if (DataVersion::current() > 113 && mOperations.size() > MaxTargetOperations) {
         mOperations.resize(MaxTargetOperations);
-        operationsChanged();
+        addressesMoved();
         reportMessage(tr("Lumetra 多功能按钮最多支持2个操作，删除多余操作，只保留前2个操作"), MessageWarning);
     }
     out << qint32(mOperations.size());
@@ -59,7 +59,7 @@ void MfBtnItem::loadData(QDataStream *stream)
     readStateTexts(in, mStateTexts);
     readLooks(in);
     readOperations(in);
-    operationsChanged();
+    addressesMoved();
     mBackItem = backgroundItem();
     mText = textItem();
     in >> mMonitor >> mCurrentState;
@@ -94,7 +94,7 @@ QGraphicsItem *MfBtnItem::clone()
     copy->mUseMacro = mUseMacro;
     copy->mMacroName = mMacroName;
     copy->mExtraText = mExtraText;
-    copy->mOperations = mOperations;
+    copy->mOperations = ownCopy(mOperations);
     copy->mStateTexts = mStateTexts;
     copy->mStateLooks = mStateLooks;
     copy->mButtonParam = mButtonParam;
@@ -122,16 +122,7 @@ QList<AddressRecord> MfBtnItem::dataAddresses()
 void MfBtnItem::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     setOperationAddresses(mOperations, addresses);
-    operationsChanged();
-}
-
-// The address list points into the operations: a cut drops entries, and any
-// write may move them to a buffer of their own (the vector is shared with
-// its copies). A list built before follows them; one never built stays so.
-void MfBtnItem::operationsChanged()
-{
-    if (!mAddressList.isEmpty())
-        addressList();
+    addressesMoved();
 }
 
 int MfBtnItem::checkMacro(QString &macroName)
@@ -160,15 +151,9 @@ QVector<AddressEntry> MfBtnItem::addressList()
 {
     const QString permissionLabel = gEnglishUi ? tr("Mult-button--premission switch") : tr("多功能按钮--权限地址");
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
-    mAddressList.clear();
-    for (ButtonOperation &operation : mOperations) {
-        if (operation.type == ButtonOperation::BitOperation)
-            mAddressList.append({&operation.bitAddress,
-                                 gEnglishUi ? tr("Mult-button--bit switch") : tr("多功能按钮--位开关"), 0});
-        else if (operation.type == ButtonOperation::WordOperation)
-            mAddressList.append({&operation.wordAddress,
-                                 gEnglishUi ? tr("Mult-button--word switch") : tr("多功能按钮--字开关"), 1});
-    }
+    mAddressList = operationEntries(mOperations,
+                                    gEnglishUi ? tr("Mult-button--bit switch") : tr("多功能按钮--位开关"),
+                                    gEnglishUi ? tr("Mult-button--word switch") : tr("多功能按钮--字开关"));
     mAddressList += permissions;
     return mAddressList;
 }

@@ -47,7 +47,6 @@ protected:
 private:
     void writeOperations(QDataStream &stream);
     void readOperations(QDataStream &stream);
-    void operationsChanged();
 };
 
 #endif // MFBTNITEM_H

@@ -76,6 +76,7 @@ void QDropdownAttr::loadData(QDataStream *stream)
         FunctionSelectionForm::read(in, operation, textCount);
         mOperations.append(operation);
     }
+    addressesMoved();
 }
 
 QGraphicsItem *QDropdownAttr::clone()
@@ -98,7 +99,7 @@ QGraphicsItem *QDropdownAttr::clone()
     copy->mSecondColor = mSecondColor;
     copy->mShort = mShort;
     copy->mFlag = mFlag;
-    copy->mOperations = mOperations;
+    copy->mOperations = ownCopy(mOperations);
     copy->mItemId = mItemId;
     return copy;
 }
@@ -111,6 +112,7 @@ QList<AddressRecord> QDropdownAttr::dataAddresses()
 void QDropdownAttr::setDataAddresses(const QList<AddressRecord> &addresses)
 {
     setOperationAddresses(mOperations, addresses);
+    addressesMoved();
 }
 
 void QDropdownAttr::setLanguageCount(int count)
@@ -125,6 +127,7 @@ void QDropdownAttr::setLanguageCount(int count)
         if (operation.texts.size() > wanted)
             operation.texts.resize(wanted);
     }
+    addressesMoved();
 }
 
 int QDropdownAttr::checkMacro(QString &macroName)
@@ -150,15 +153,9 @@ QVector<AddressEntry> QDropdownAttr::addressList()
 {
     const QString permissionLabel = gEnglishUi ? tr("drop-down box--Permission to address") : tr("下拉框--权限地址");
     const QVector<AddressEntry> permissions = permissionEntries(permissionLabel);
-    mAddressList.clear();
-    for (ButtonOperation &operation : mOperations) {
-        if (operation.type == ButtonOperation::BitOperation)
-            mAddressList.append({&operation.bitAddress,
-                                 gEnglishUi ? tr("drop-down box--Position switch") : tr("下拉框--位开关"), 0});
-        else if (operation.type == ButtonOperation::WordOperation)
-            mAddressList.append({&operation.wordAddress,
-                                 gEnglishUi ? tr("drop-down box--Word switch") : tr("下拉框--字开关"), 1});
-    }
+    mAddressList = operationEntries(mOperations,
+                                    gEnglishUi ? tr("drop-down box--Position switch") : tr("下拉框--位开关"),
+                                    gEnglishUi ? tr("drop-down box--Word switch") : tr("下拉框--字开关"));
     mAddressList += permissions;
     return mAddressList;
 }
@@ -187,6 +184,7 @@ void QDropdownAttr::setTableText(int language, int field, const QString &text)
     QVector<QString> &texts = mOperations[field].texts;
     if (language < texts.size())
         texts[language] = text;
+    addressesMoved();
 }
 
 QVector<ControlPictures::Field> QDropdownAttr::pictureFields()
@@ -196,6 +194,7 @@ QVector<ControlPictures::Field> QDropdownAttr::pictureFields()
         if (LookKind::namesPicture(operation.lookKind))
             fields.append({&operation.picturePath, true, true});
     }
+    addressesMoved(); // paths given out for writing unshare the operations
     return fields;
 }
 

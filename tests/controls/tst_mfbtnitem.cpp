@@ -18,6 +18,7 @@
 namespace {
 
 const QString OperationsRow = QStringLiteral("Lumetra 多功能按钮最多支持2个操作，删除多余操作，只保留前2个操作");
+const QString PermissionLabel = QStringLiteral("多功能按钮--权限地址");
 
 ButtonOperation bitOperation(qint16 action)
 {
@@ -109,27 +110,15 @@ qint32 writtenCount(const QByteArray &record)
     return count;
 }
 
-// Where the bit addresses of the button's operations live now.
-QVector<const AddressRecord *> bitAddressesHeld(const MfBtnItem &button)
-{
-    QVector<const AddressRecord *> addresses;
-    for (const ButtonOperation &operation : button.mOperations)
-        addresses << &operation.bitAddress;
-    return addresses;
-}
-
-// Where the entries of the button's address list point, permissions left out.
-QVector<const AddressRecord *> addressesListed(const MfBtnItem &button)
-{
-    QVector<const AddressRecord *> addresses;
-    for (const AddressEntry &entry : button.mAddressList) {
-        if (entry.label == QStringLiteral("多功能按钮--位开关"))
-            addresses << entry.address;
-    }
-    return addresses;
-}
+// The ways the button changes its operations after its list is built, and
+// what shares them meanwhile.
+enum class Change { SaveCut, StoreBack, RecordRead, CallerWrite };
+enum class Sharer { None, Copy, Clone };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Sharer)
 
 class TestMfBtnItem : public QObject
 {
@@ -252,44 +241,65 @@ void TestMfBtnItem::addressesSkipOtherTypes()
 
 void TestMfBtnItem::addressListFollowsTheOperations_data()
 {
-    QTest::addColumn<bool>("shared");
-    QTest::addColumn<bool>("storeBack");
+    QTest::addColumn<Change>("how");
+    QTest::addColumn<Sharer>("sharer");
     QTest::addColumn<int>("kept");
-    QTest::newRow("cut by the save") << false << false << 2;
-    QTest::newRow("cut while a copy shares them") << true << false << 2;
-    QTest::newRow("stored back while a copy shares them") << true << true << 3;
+    QTest::newRow("cut by the save") << Change::SaveCut << Sharer::None << 2;
+    QTest::newRow("cut while a copy shares them") << Change::SaveCut << Sharer::Copy << 2;
+    QTest::newRow("cut while a clone shares them") << Change::SaveCut << Sharer::Clone << 2;
+    QTest::newRow("stored back while a copy shares them") << Change::StoreBack << Sharer::Copy << 3;
+    QTest::newRow("read while a copy shares them") << Change::RecordRead << Sharer::Copy << 5;
+    QTest::newRow("written in place by a caller while a clone shares them")
+        << Change::CallerWrite << Sharer::Clone << 3;
 }
 
 // The list points into the operations; once they change it must point at
 // the operations the button holds, never at freed ones.
 void TestMfBtnItem::addressListFollowsTheOperations()
 {
-    QFETCH(bool, shared);
-    QFETCH(bool, storeBack);
+    QFETCH(Change, how);
+    QFETCH(Sharer, sharer);
     QFETCH(int, kept);
     ConversionContext context; // version 114: the save keeps two
     MfBtnItem button;
+    button.buildDefaultLook();
     button.mOperations = {bitOperation(0), bitOperation(1), bitOperation(2)};
     button.mPermissions.touchEnabled = true;
     button.mPermissions.touchMode = 0;
     QCOMPARE(button.addressList().size(), 4);
     {
         MfBtnItem copy;
-        if (shared)
+        std::unique_ptr<QGraphicsItem> clone;
+        if (sharer == Sharer::Copy)
             copy.mOperations = button.mOperations;
+        else if (sharer == Sharer::Clone)
+            clone.reset(button.clone());
+        QVERIFY(sharer != Sharer::Clone || clone);
         AddressRecord stored;
         stored.mAddressText = "LB5";
-        if (storeBack)
-            button.setDataAddresses({stored});
-        else
+        switch (how) {
+        case Change::SaveCut:
             savedRecord(button);
-    } // a shared buffer goes with the copy
+            break;
+        case Change::StoreBack:
+            button.setDataAddresses({stored});
+            break;
+        case Change::RecordRead:
+            QVERIFY(loadsInStep(button, buttonRecord(context.mVersion)));
+            break;
+        case Change::CallerWrite:
+            button.mOperations[0].bitAction = 3;
+            break;
+        }
+    } // a shared buffer goes with the copy or the clone
 
     QCOMPARE(button.mOperations.size(), kept);
-    QCOMPARE(addressesListed(button), bitAddressesHeld(button));
-    QCOMPARE(button.mAddressList.size(), kept + 1);
-    QCOMPARE(button.mAddressList.last().address, &button.mPermissions.touchAddress);
-    if (storeBack)
+    QCOMPARE(addressesListed(button.mAddressList, PermissionLabel), operationAddressesHeld(button));
+    if (button.mPermissions.touchEnabled) { // the record read has no permission address
+        QCOMPARE(button.mAddressList.size(), kept + 1);
+        QCOMPARE(button.mAddressList.last().address, &button.mPermissions.touchAddress);
+    }
+    if (how == Change::StoreBack)
         QCOMPARE(button.mAddressList.first().address->mAddressText, QString("LB5"));
 }
 

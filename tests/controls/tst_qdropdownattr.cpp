@@ -17,6 +17,8 @@
 
 namespace {
 
+const QString PermissionLabel = QStringLiteral("下拉框--权限地址");
+
 ButtonOperation operation(qint16 type, const QVector<QString> &texts)
 {
     ButtonOperation result;
@@ -78,7 +80,43 @@ QByteArray twoByTwoRecord()
     return bytes.bytes();
 }
 
+// The ways the button changes its operations after its address list is
+// built.
+enum class Change { LanguageCount, StoredAddresses, TableText, PictureFields, RecordRead, CallerWrite };
+
+void change(QDropdownAttr &button, Change how)
+{
+    switch (how) {
+    case Change::LanguageCount:
+        button.setLanguageCount(3);
+        break;
+    case Change::StoredAddresses: {
+        AddressRecord stored;
+        stored.mAddressText = "LB5";
+        button.setDataAddresses({stored});
+        break;
+    }
+    case Change::TableText:
+        button.setTableText(1, 0, "x");
+        break;
+    case Change::PictureFields:
+        button.pictureFields();
+        break;
+    case Change::RecordRead: {
+        ProjectStream in(twoByTwoRecord());
+        button.loadData(&in);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        break;
+    }
+    case Change::CallerWrite:
+        button.mOperations[0].bitAction = 3;
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestQDropdownAttr : public QObject
 {
@@ -92,6 +130,8 @@ private slots:
     void languageCount();
     void textTableAndTableText();
     void addressesInOrder();
+    void addressListFollowsTheOperations_data();
+    void addressListFollowsTheOperations();
     void picturesOfOperations();
     void clone();
     void defaultLook();
@@ -203,6 +243,59 @@ void TestQDropdownAttr::addressesInOrder()
     const QVector<ButtonOperation> before = button->mOperations;
     button->setDataAddresses(addresses);
     QVERIFY(button->mOperations == before);
+}
+
+void TestQDropdownAttr::addressListFollowsTheOperations_data()
+{
+    QTest::addColumn<Change>("how");
+    QTest::addColumn<bool>("byClone"); // else a plain copy of the operations shares them
+    QTest::addColumn<int>("listed");
+    const struct {
+        const char *name;
+        Change how;
+        int listed;
+    } changes[] = {{"language count", Change::LanguageCount, 2},
+                   {"addresses stored back", Change::StoredAddresses, 2},
+                   {"table text", Change::TableText, 2},
+                   {"picture fields", Change::PictureFields, 2},
+                   {"record read", Change::RecordRead, 4}};
+    for (const auto &row : changes) {
+        QTest::addRow("%s, a clone shares", row.name) << row.how << true << row.listed;
+        QTest::addRow("%s, a copy shares", row.name) << row.how << false << row.listed;
+    }
+    QTest::newRow("written in place by a caller after a clone") << Change::CallerWrite << true << 2;
+}
+
+// The list points into the operations; whatever the button or its clone does
+// to them, the list must point at the operations the button holds, never at
+// a buffer that went with the clone.
+void TestQDropdownAttr::addressListFollowsTheOperations()
+{
+    QFETCH(Change, how);
+    QFETCH(bool, byClone);
+    QFETCH(int, listed);
+    std::unique_ptr<QDropdownAttr> button(twoByTwo());
+    button->buildLook(QColor(255, 255, 255), 255);
+    button->mPermissions.touchEnabled = true;
+    button->mPermissions.touchMode = 0;
+    QCOMPARE(button->addressList().size(), 3);
+    {
+        std::unique_ptr<QGraphicsItem> clone;
+        QVector<ButtonOperation> copy;
+        if (byClone)
+            clone.reset(button->clone());
+        else
+            copy = button->mOperations;
+        QVERIFY(!byClone || clone);
+        change(*button, how);
+    } // the clone or the copy goes, and with it a buffer it shared
+
+    QCOMPARE(addressesListed(button->mAddressList, PermissionLabel).size(), listed);
+    QCOMPARE(addressesListed(button->mAddressList, PermissionLabel), operationAddressesHeld(*button));
+    if (button->mPermissions.touchEnabled) // the record read has no permission address
+        QCOMPARE(button->mAddressList.last().address, &button->mPermissions.touchAddress);
+    if (how == Change::StoredAddresses)
+        QCOMPARE(button->mAddressList.first().address->mAddressText, QString("LB5"));
 }
 
 void TestQDropdownAttr::picturesOfOperations()

@@ -113,6 +113,7 @@ private slots:
     void stateFigures();
     void setUnitPattern();
     void copies();
+    void copyHeldUntilTaken();
     void freeValueIsOneOfTwoForms();
     void parentGeometry();
     void nullProxyDoesNothing();
@@ -348,9 +349,11 @@ void TestItemProxy::copies()
     rect.setData(ItemTagKey, 12);
     rect.setData(ItemStringListKey, QStringList{"a"});
     ItemProxy proxy(nullptr);
-    const std::unique_ptr<QGraphicsItem> copy = proxy.copyFrom(&rect);
+    QVERIFY(proxy.copyFrom(&rect));
+    const std::unique_ptr<QGraphicsItem> copy = proxy.takeCopy();
     QVERIFY(copy);
     QCOMPARE(proxy.item(), copy.get());
+    QVERIFY(!proxy.takeCopy()); // taken once
     QCOMPARE(copy->type(), int(QRectItem::Type));
     QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsSelectable));
     QCOMPARE(copy->data(ItemNameKey).toString(), QStringLiteral("frame"));
@@ -359,12 +362,16 @@ void TestItemProxy::copies()
 
     QItemGroup group;
     group.addToGroup(new QRectItem);
-    const std::unique_ptr<QGraphicsItem> groupCopy = proxy.copyFrom(&group);
+    QVERIFY(proxy.copyFrom(&group));
+    const std::unique_ptr<QGraphicsItem> groupCopy = proxy.takeCopy();
     QVERIFY(groupCopy && groupCopy->type() == GroupType);
     QCOMPARE(groupCopy->childItems().size(), 1);
 
     QPixmapItem picture(filledPicture(4, 4), QSize(4, 4));
-    QVERIFY(proxy.copyFrom(&picture));
+    picture.setData(ItemNameKey, QStringLiteral("picture"));
+    QVERIFY(proxy.copyFrom(&picture)); // not taken: the proxy holds it
+    QCOMPARE(proxy.name(), QStringLiteral("picture"));
+    QCOMPARE(proxy.item()->type(), int(PictureShapeType));
 
     // No copy: an empty group, a stand-alone shape (its copy is null, and
     // copyFrom does not take the kind), Qt's own item, no item at all.
@@ -380,6 +387,38 @@ void TestItemProxy::copies()
     ItemProxy any(&rect);
     QVERIFY(!any.copyFromAny(&twin));
     QVERIFY(!any.item());
+}
+
+// A copy nobody took is held by the proxy that made it and by every proxy
+// copied from that one, however the maker goes on; a failed copy drops a
+// copy that only its proxy held (the sanitizer build's leak check sees one
+// left behind).
+void TestItemProxy::copyHeldUntilTaken()
+{
+    QRectItem rect(QRectF(0, 0, 4, 4), nullptr);
+    rect.setData(ItemNameKey, QStringLiteral("frame"));
+    ItemProxy kept(nullptr);
+    {
+        ItemProxy maker(nullptr);
+        QVERIFY(maker.copyFrom(&rect));
+        kept = maker;
+        QVERIFY(maker.copyFromAny(&rect)); // the maker moves on to another copy
+        QVERIFY(maker.item() && maker.item() != kept.item());
+    }
+    QCOMPARE(kept.name(), QStringLiteral("frame"));
+
+    ItemProxy sharer = kept;
+    const std::unique_ptr<QGraphicsItem> taken = sharer.takeCopy();
+    QVERIFY(taken);
+    QCOMPARE(kept.item(), taken.get());
+    QVERIFY(!kept.takeCopy()); // one hold for the proxies that share it
+    kept.setName(QStringLiteral("renamed")); // it points at the copy the caller holds now
+    QCOMPARE(taken->data(ItemNameKey).toString(), QStringLiteral("renamed"));
+
+    QVERIFY(kept.copyFrom(&rect));
+    QVERIFY(!kept.copyFrom(nullptr));
+    QVERIFY(!kept.item());
+    QVERIFY(!kept.takeCopy());
 }
 
 void TestItemProxy::freeValueIsOneOfTwoForms()

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <type_traits>
+
 // What the record tests of the shapes share: a record written by a writer,
 // and a record read with a sentinel behind it, to prove the reader consumed
 // exactly its own bytes.
@@ -84,6 +86,33 @@ inline QStringList addressLabels(const QVector<AddressEntry> &entries)
     for (const AddressEntry &entry : entries)
         labels << entry.label + QString::number(entry.wordFlag);
     return labels;
+}
+
+// Where the entries of an address list point, those labelled leftOut left
+// out.
+inline QVector<const AddressRecord *> addressesListed(const QVector<AddressEntry> &entries, const QString &leftOut)
+{
+    QVector<const AddressRecord *> listed;
+    for (const AddressEntry &entry : entries) {
+        if (entry.label != leftOut)
+            listed << entry.address;
+    }
+    return listed;
+}
+
+// Where the addresses of a button's bit and word operations live now.
+template <class Button>
+QVector<const AddressRecord *> operationAddressesHeld(const Button &button)
+{
+    using Operation = typename std::decay_t<decltype(button.mOperations)>::value_type;
+    QVector<const AddressRecord *> held;
+    for (const Operation &operation : button.mOperations) {
+        if (operation.type == Operation::BitOperation)
+            held << &operation.bitAddress;
+        else if (operation.type == Operation::WordOperation)
+            held << &operation.wordAddress;
+    }
+    return held;
 }
 
 #endif // RECORDTESTING_H
