@@ -1,10 +1,13 @@
 #include "colortext.h"
 
+#include "project/qt4compat.h"
+
 #include <QStringList>
 
 QString colorToText(const QColor &color)
 {
-    return QStringLiteral("%1+%2+%3").arg(color.red()).arg(color.green()).arg(color.blue());
+    const Qt4::ColorComponents components = Qt4::colorComponents(color);
+    return QStringLiteral("%1+%2+%3").arg(components.red).arg(components.green).arg(components.blue);
 }
 
 QColor colorFromText(const QString &text)

@@ -1,5 +1,7 @@
 #include "panelencoding.h"
 
+#include "project/qt4compat.h"
+
 #include <QTextCodec>
 
 #include <cmath>
@@ -8,7 +10,8 @@ namespace PanelEncoding {
 
 quint32 toPanelColor(const QColor &color)
 {
-    return quint32(color.blue()) << 16 | quint32(color.green()) << 8 | quint32(color.red());
+    const Qt4::ColorComponents components = Qt4::colorComponents(color);
+    return quint32(components.blue) << 16 | quint32(components.green) << 8 | quint32(components.red);
 }
 
 qint16 truncatedCoordinate(double value)

@@ -1,5 +1,6 @@
 #include "qt4compat.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace Qt4 {
@@ -56,14 +57,26 @@ QColor clampedColor(int red, int green, int blue, int alpha)
     return QColor(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), qBound(0, alpha, 255));
 }
 
+ColorComponents colorComponents(const QColor &color)
+{
+    const QRgba64 stored = color.rgba64();
+    ColorComponents components;
+    components.red = stored.red() >> 8;
+    components.green = stored.green() >> 8;
+    components.blue = stored.blue() >> 8;
+    components.alpha = stored.alpha() >> 8;
+    return components;
+}
+
 float toFloat(const QString &text, bool *ok)
 {
     bool isNumber = false;
-    const float value = text.toFloat(&isNumber);
-    const bool accepted = isNumber && !std::isinf(value);
+    const double value = text.toDouble(&isNumber);
+    // Not a number passes, as it did in Qt 4.
+    const bool accepted = isNumber && !(value > FLT_MAX || value < -FLT_MAX);
     if (ok)
         *ok = accepted;
-    return accepted ? value : 0.0f;
+    return accepted ? float(value) : 0.0f;
 }
 
 TimeFields timeFields(const QTime &time)
@@ -75,6 +88,28 @@ TimeFields timeFields(const QTime &time)
     fields.hour = msecs / MsecsPerHour;
     fields.minute = (msecs % MsecsPerHour) / MsecsPerMinute;
     fields.second = (msecs / 1000) % 60;
+    return fields;
+}
+
+DateFields dateFields(const QDate &date)
+{
+    constexpr qint64 FirstGregorianDay = 2299161; // 15 October 1582
+    const qint64 julianDay = date.isNull() ? 0 : date.toJulianDay();
+    DateFields fields;
+    if (julianDay < 0 || julianDay >= FirstGregorianDay) {
+        date.getDate(&fields.year, &fields.month, &fields.day);
+        return fields;
+    }
+    // The Julian calendar, which has no year 0.
+    const qint64 shifted = julianDay + 32082;
+    const qint64 years = (4 * shifted + 3) / 1461;
+    const qint64 dayOfYear = shifted - (1461 * years) / 4;
+    const qint64 months = (5 * dayOfYear + 2) / 153;
+    fields.day = int(dayOfYear - (153 * months + 2) / 5 + 1);
+    fields.month = int(months + 3 - 12 * (months / 10));
+    fields.year = int(years - 4800 + months / 10);
+    if (fields.year <= 0)
+        --fields.year;
     return fields;
 }
 

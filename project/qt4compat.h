@@ -2,6 +2,7 @@
 #define QT4COMPAT_H
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QPen>
 #include <QRect>
@@ -32,8 +33,22 @@ QRect roundedRect(const QRectF &rect);
 // A colour whose components are limited to 0-255 (Qt 5 makes such colours invalid).
 QColor clampedColor(int red, int green, int blue, int alpha = 255);
 
-// A text read as a float as Qt 4 read it: a number beyond the float range,
-// infinities included, is none (0, ok false); Qt 5 keeps infinities.
+// The 8-bit components of a colour as Qt 4 gave them: the high byte of each
+// stored 16-bit component. Qt 5 rounds instead, so an alpha stored as 19661
+// (what an alpha of 0.3 or a file may hold) is 76 here and 77 in Qt 5. A
+// colour set from 8-bit components reads the same in both.
+struct ColorComponents {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int alpha = 0;
+};
+ColorComponents colorComponents(const QColor &color);
+
+// A text read as a float as Qt 4 read it, as a double narrowed to a float: a
+// number beyond the float range, infinities included, is none (0, ok false),
+// and one nearer zero than the smallest float is a zero of its sign. Qt 5
+// keeps infinities and takes the latter for none.
 float toFloat(const QString &text, bool *ok = nullptr);
 
 // The hour, minute and second of a time as Qt 4 gave them: counted from its
@@ -44,6 +59,17 @@ struct TimeFields {
     int second = 0;
 };
 TimeFields timeFields(const QTime &time);
+
+// The year, month and day of a date as Qt 4 gave them: in the Julian calendar
+// before 15 October 1582, and for a null date those of Julian day 0, which
+// Qt 4 did not check for: year -4713, month 1, day 1. Qt 5 counts in the
+// Gregorian calendar throughout and gives 0 each for a null date.
+struct DateFields {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+DateFields dateFields(const QDate &date);
 
 } // namespace Qt4
 

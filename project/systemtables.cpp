@@ -146,9 +146,10 @@ void ProjectCompiler::compileProtectEntries(const sysProp &system)
     for (int i = 0; i < count; ++i) {
         const ProtectEntry &entry = entries.at(i);
         writer.i32(ProtectTableOffset + 116 + 4 * i, decimalNumber(entry.mPassword));
-        writer.u16(ProtectTableOffset + 54 + 2 * i, quint16(entry.mDate.year()));
-        writer.u8(ProtectTableOffset + 3 + i, lowByte(entry.mDate.month()));
-        writer.i32(ProtectTableOffset + 76 + 4 * i, entry.mDate.day());
+        const Qt4::DateFields date = Qt4::dateFields(entry.mDate);
+        writer.u16(ProtectTableOffset + 54 + 2 * i, quint16(date.year));
+        writer.u8(ProtectTableOffset + 3 + i, lowByte(date.month));
+        writer.i32(ProtectTableOffset + 76 + 4 * i, date.day);
         const Qt4::TimeFields time = Qt4::timeFields(entry.mTime);
         writer.u8(ProtectTableOffset + 13 + i, lowByte(time.hour));
         writer.u8(ProtectTableOffset + 23 + i, lowByte(time.minute));

@@ -1,6 +1,7 @@
 #ifndef FILLEDSHAPE_H
 #define FILLEDSHAPE_H
 
+#include "project/qt4compat.h"
 #include "shapes/shapeconventions.h"
 
 #include <QColor>
@@ -73,7 +74,7 @@ public:
         setLineColor(penColor);
         applyPattern();
     }
-    int alpha() const { return mFrontColor.alpha(); }
+    int alpha() const { return Qt4::colorComponents(mFrontColor).alpha; }
 
     QColor mBackColor = QColor(255, 255, 255, 255);
     QColor mFrontColor = QColor(0, 0, 0, 255);

@@ -68,7 +68,7 @@ void QLineCircleItem::setAlpha(int alpha)
 
 int QLineCircleItem::alpha() const
 {
-    return lineColor().alpha();
+    return Qt4::colorComponents(lineColor()).alpha;
 }
 
 void QLineCircleItem::setArrowType(int type)

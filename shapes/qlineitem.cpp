@@ -100,7 +100,7 @@ void QLineItem::setAlpha(int alpha)
 
 int QLineItem::alpha() const
 {
-    return lineColor().alpha();
+    return Qt4::colorComponents(lineColor()).alpha;
 }
 
 void QLineItem::setName(const QString &name)

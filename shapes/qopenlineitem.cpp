@@ -68,7 +68,7 @@ void QOpenLineItem::setAlpha(int alpha)
 
 int QOpenLineItem::alpha() const
 {
-    return lineColor().alpha();
+    return Qt4::colorComponents(lineColor()).alpha;
 }
 
 void QOpenLineItem::setLineEndStyle(int code)

@@ -110,7 +110,7 @@ QGraphicsItem *QRoundedRect::clone()
     copy->setHeight(mHeight);
     copy->setWidth(mWidth);
     copy->setPos(sceneBoundingRect().topLeft() - copy->boundingRect().topLeft());
-    copy->setAlpha(copy->mFrontColor.alpha());
+    copy->setAlpha(copy->alpha());
     copy->mItemId = mItemId;
     return copy;
 }

@@ -3,6 +3,7 @@
 
 #include "items/itemkeys.h"
 #include "items/shapebases.h"
+#include "project/qt4compat.h"
 
 #include <QBrush>
 #include <QColor>
@@ -42,7 +43,7 @@ public:
     void setPattern(int code);
     int pattern() const { return mPattern; }
     void setAlpha(int alpha);
-    int alpha() const { return mFrontColor.alpha(); }
+    int alpha() const { return Qt4::colorComponents(mFrontColor).alpha; }
     // Codes 1-9 (top-left to bottom-right by rows); other codes are kept and
     // leave the alignment flags as they were.
     void setAlignment(int code);

@@ -156,6 +156,9 @@ void TestControlRecord::panelColor_data()
     QTest::newRow("half transparent red") << QColor(255, 0, 0, 100) << 0x000000ffu;
     QTest::newRow("green") << QColor(0, 128, 0) << 0x00008000u;
     QTest::newRow("mixed") << QColor(1, 2, 3) << 0x00030201u;
+    // A file keeps 16 bits a component: the studio took the high byte of each.
+    QTest::newRow("16-bit components") << QColor(QRgba64::fromRgba64(0x12ff, 0x34c0, 0x5680, 19661))
+                                       << 0x00563412u;
 }
 
 void TestControlRecord::panelColor()

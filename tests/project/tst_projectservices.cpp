@@ -31,6 +31,8 @@ void TestProjectServices::colorToText_data()
     QTest::newRow("half transparent red") << QColor(255, 0, 0, 128) << "255+0+0";
     QTest::newRow("mixed") << QColor(1, 20, 133) << "1+20+133";
     QTest::newRow("invalid") << QColor() << "0+0+0";
+    // A file keeps 16 bits a component: the studio took the high byte of each.
+    QTest::newRow("16-bit components") << QColor(QRgba64::fromRgba64(0x12ff, 0x34c0, 0x5680, 19661)) << "18+52+86";
 }
 
 void TestProjectServices::colorToText()

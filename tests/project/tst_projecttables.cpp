@@ -229,6 +229,8 @@ void TestProjectTables::recipeValues_data()
     QTest::newRow("float inf") << 4 << "inf" << LittleBytes().i16(0).i16(0).bytes();
     QTest::newRow("float -inf") << 4 << "-inf" << LittleBytes().i16(0).i16(0).bytes();
     QTest::newRow("float 1e39") << 4 << "1e39" << LittleBytes().i16(0).i16(0).bytes();
+    // Nearer zero than the smallest float: the studio kept the sign.
+    QTest::newRow("float -1e-50") << 4 << "-1e-50" << LittleBytes().i16(0).i16(0x8000).bytes();
     QTest::newRow("float largest") << 4 << "3.4028234e38" << LittleBytes().i16(0xffff).i16(0x7f7f).bytes();
     QTest::newRow("int 70000") << 1 << "70000" << LittleBytes().i16(0x1170).i16(1).bytes();
     QTest::newRow("int not a number") << 3 << "7x" << LittleBytes().i16(0).i16(0).bytes();

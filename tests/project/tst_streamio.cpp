@@ -14,6 +14,21 @@
 
 namespace {
 
+// A colour as a file stores it, read through StreamIO::color.
+QColor storedColor(const QByteArray &bytes)
+{
+    ProjectStream in(bytes);
+    QColor color;
+    in >> StreamIO::color(color);
+    return color;
+}
+
+QColor withAlphaF(QColor color, qreal alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
 } // namespace
 
 class TestStreamIO : public QObject
@@ -36,10 +51,14 @@ private slots:
     void readPixmapRefusesHugePictures_data();
     void readPixmapRefusesHugePictures();
     void qt4Defaults();
+    void qt4ColorComponents_data();
+    void qt4ColorComponents();
     void qt4Float_data();
     void qt4Float();
     void qt4TimeFields_data();
     void qt4TimeFields();
+    void qt4DateFields_data();
+    void qt4DateFields();
 };
 
 void TestStreamIO::everyConstructorSpeaksQt46()
@@ -323,6 +342,34 @@ void TestStreamIO::qt4Defaults()
     QCOMPARE(Qt4::clampedColor(300, -5, 128), QColor(255, 0, 128));
 }
 
+// A file keeps each component in 16 bits; the studio read the high byte of each.
+void TestStreamIO::qt4ColorComponents_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("8-bit components") << storedColor(HandBytes().rgbColor(10, 20, 30, 40)) << 10 << 20 << 30 << 40;
+    QTest::newRow("16-bit components")
+        << storedColor(HandBytes().i8(1).u16(19661).u16(0x12ff).u16(0x34c0).u16(0x5601).u16(0)) << 0x12 << 0x34
+        << 0x56 << 76;
+    QTest::newRow("alpha 0.3") << withAlphaF(QColor(255, 0, 0), 0.3) << 255 << 0 << 0 << 76;
+    QTest::newRow("hsv") << storedColor(HandBytes().i8(2).u16(0xffff).u16(120 * 100).u16(0xffff).u16(0xffff).u16(0))
+                         << 0 << 255 << 0 << 255;
+    QTest::newRow("invalid") << storedColor(HandBytes().invalidColor()) << 0 << 0 << 0 << 255;
+}
+
+void TestStreamIO::qt4ColorComponents()
+{
+    QFETCH(QColor, color);
+    const Qt4::ColorComponents components = Qt4::colorComponents(color);
+    QTEST(components.red, "red");
+    QTEST(components.green, "green");
+    QTEST(components.blue, "blue");
+    QTEST(components.alpha, "alpha");
+}
+
 void TestStreamIO::qt4Float_data()
 {
     QTest::addColumn<QString>("text");
@@ -336,6 +383,9 @@ void TestStreamIO::qt4Float_data()
     QTest::newRow("-inf") << "-inf" << false << 0u;
     QTest::newRow("not a number") << "abc" << false << 0u;
     QTest::newRow("empty") << "" << false << 0u;
+    // Nearer zero than the smallest float: a zero of its sign.
+    QTest::newRow("-1e-50") << "-1e-50" << true << 0x80000000u;
+    QTest::newRow("1e-50") << "1e-50" << true << 0u;
 }
 
 void TestStreamIO::qt4Float()
@@ -372,6 +422,30 @@ void TestStreamIO::qt4TimeFields()
     QTEST(fields.hour, "hour");
     QTEST(fields.minute, "minute");
     QTEST(fields.second, "second");
+}
+
+// Before 15 October 1582 the studio counted in the Julian calendar; a date
+// without a day is Julian day 0 to it.
+void TestStreamIO::qt4DateFields_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("2024-05-06") << QDate(2024, 5, 6) << 2024 << 5 << 6;
+    QTest::newRow("first Gregorian day") << QDate::fromJulianDay(2299161) << 1582 << 10 << 15;
+    QTest::newRow("last Julian day") << QDate::fromJulianDay(2299160) << 1582 << 10 << 4;
+    QTest::newRow("Julian day 1") << QDate::fromJulianDay(1) << -4713 << 1 << 2;
+    QTest::newRow("null") << QDate() << -4713 << 1 << 1;
+}
+
+void TestStreamIO::qt4DateFields()
+{
+    QFETCH(QDate, date);
+    const Qt4::DateFields fields = Qt4::dateFields(date);
+    QTEST(fields.year, "year");
+    QTEST(fields.month, "month");
+    QTEST(fields.day, "day");
 }
 
 QTEST_MAIN(TestStreamIO)

@@ -176,8 +176,8 @@ private slots:
     void protectCheck();
     void laterCompileLeavesNothingOfAnEarlierOne();
     void systemParametersAfterAWholeCompileKeepItsTables();
-    void protectTimes_data();
-    void protectTimes();
+    void protectDatesAndTimes_data();
+    void protectDatesAndTimes();
     void addressesUseTheCompilersPorts();
     void controlAddressesCountAsUsed();
     void counters();
@@ -425,32 +425,44 @@ void TestSystemTables::systemParametersAfterAWholeCompileKeepItsTables()
     QVERIFY(whole.mid(140, 176) != QByteArray(176, '\0')); // the address groups were compiled
 }
 
-// The hour, minute and second of a time lock, as the studio compiled them:
-// a lock without a time gives 0 each.
-void TestSystemTables::protectTimes_data()
+// The date and time of a time lock, as the studio compiled them: a lock
+// without a time gives 0 each; one without a date gives the studio's reading of
+// Julian day 0, 1 January 4713 BC, its year -4713 kept in 16 bits (ed 97).
+void TestSystemTables::protectDatesAndTimes_data()
 {
+    QTest::addColumn<QDate>("date");
     QTest::addColumn<QTime>("time");
-    QTest::addColumn<QByteArray>("bytes"); // hour, minute, second
-    QTest::newRow("7:08:09") << QTime(7, 8, 9) << LittleBytes().u8(7).u8(8).u8(9).bytes();
-    QTest::newRow("23:59:58") << QTime(23, 59, 58) << LittleBytes().u8(23).u8(59).u8(58).bytes();
-    QTest::newRow("midnight") << QTime(0, 0) << LittleBytes().u8(0).u8(0).u8(0).bytes();
-    QTest::newRow("no time") << QTime() << LittleBytes().u8(0).u8(0).u8(0).bytes();
+    QTest::addColumn<QByteArray>("bytes"); // year (16 bits), month, day (32 bits), hour, minute, second
+    QTest::newRow("7:08:09") << QDate(2030, 1, 2) << QTime(7, 8, 9)
+                             << LittleBytes().i16(2030).u8(1).i32(2).u8(7).u8(8).u8(9).bytes();
+    QTest::newRow("23:59:58") << QDate(2030, 1, 2) << QTime(23, 59, 58)
+                              << LittleBytes().i16(2030).u8(1).i32(2).u8(23).u8(59).u8(58).bytes();
+    QTest::newRow("midnight") << QDate(2030, 1, 2) << QTime(0, 0)
+                              << LittleBytes().i16(2030).u8(1).i32(2).u8(0).u8(0).u8(0).bytes();
+    QTest::newRow("no time") << QDate(2030, 1, 2) << QTime()
+                             << LittleBytes().i16(2030).u8(1).i32(2).u8(0).u8(0).u8(0).bytes();
+    QTest::newRow("no date") << QDate() << QTime(7, 8, 9)
+                             << LittleBytes().u8(0x97).u8(0xed).u8(1).i32(1).u8(7).u8(8).u8(9).bytes();
 }
 
-void TestSystemTables::protectTimes()
+void TestSystemTables::protectDatesAndTimes()
 {
+    QFETCH(QDate, date);
     QFETCH(QTime, time);
     QFETCH(QByteArray, bytes);
     TemporaryCurrentFolder folder;
     CompileFixture p;
     p.system.hmiProtect.vProtectData = {protectEntry("1", "Main", QDate(2030, 1, 1), QTime(1, 2, 3)),
-                                        protectEntry("2", "Main", QDate(2030, 1, 2), time)};
+                                        protectEntry("2", "Main", date, time)};
     p.compiler.compileProtectEntries(p.system);
     const QByteArray table = p.table();
-    const QByteArray second{table.mid(544 + 13 + 1, 1) + table.mid(544 + 23 + 1, 1) + table.mid(544 + 33 + 1, 1)};
-    QCOMPARE(second.toHex(), bytes.toHex());
-    const QByteArray first{table.mid(544 + 13, 1) + table.mid(544 + 23, 1) + table.mid(544 + 33, 1)};
-    QCOMPARE(first.toHex(), LittleBytes().u8(1).u8(2).u8(3).bytes().toHex());
+    auto slot = [&table](int offset, int width, int entry) { return table.mid(544 + offset + width * entry, width); };
+    auto fields = [&slot](int entry) {
+        return slot(54, 2, entry) + slot(3, 1, entry) + slot(76, 4, entry) + slot(13, 1, entry)
+               + slot(23, 1, entry) + slot(33, 1, entry);
+    };
+    QCOMPARE(fields(1).toHex(), bytes.toHex());
+    QCOMPARE(fields(0).toHex(), LittleBytes().i16(2030).u8(1).i32(1).u8(1).u8(2).u8(3).bytes().toHex());
 }
 
 // The context's own properties name no device: the compiler's port record A

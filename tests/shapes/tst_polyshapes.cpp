@@ -67,12 +67,12 @@ HandBytes arcRecord(const QVector<PathElement> &path, int penWidth, int backAlph
     return bytes.i32(3).i32(255).text("mArc").flag(true).i32(2).texts({"q"}).i32(31);
 }
 
-HandBytes roundedRectRecord()
+HandBytes roundedRectRecord(const QByteArray &frontColor = HandBytes().rgbColor(0, 0, 0))
 {
     HandBytes bytes;
     pathBytes(bytes, {moveTo(0, 0), lineTo(50, 0), lineTo(50, 20), lineTo(0, 20), lineTo(0, 0)});
     bytes.f64(200).f64(80).f64(12).f64(6).rgbColor(9, 9, 9).i32(1);
-    bytes.rgbColor(200, 200, 0).rgbColor(0, 0, 0).i32(4);
+    bytes.rgbColor(200, 200, 0).raw(frontColor).i32(4);
     pointBytes(bytes, 1, 1);
     return bytes.i32(2).text("mRound").flag(true).i32(0).texts({}).i32(13);
 }
@@ -89,6 +89,7 @@ private slots:
     void polygonPatternOutsideTable_data();
     void polygonPatternOutsideTable();
     void polygonCopy();
+    void polygonAlphaTakesTheStoredHighByte();
 
     void openLineDefaultRecord_data();
     void openLineDefaultRecord();
@@ -107,6 +108,7 @@ private slots:
 
     void roundedRectDefaultRecord();
     void roundedRectKeepsStoredPath();
+    void roundedRectCopyTakesTheStoredHighByte();
 
     void damagedCounts_data();
     void damagedCounts();
@@ -129,6 +131,22 @@ void TestPolyShapes::polygonDefaultRecord()
     QPolygonItem read;
     QVERIFY(readInStep(read, expected.bytes(), loadPolygonItem));
     QCOMPARE(read.pen().width(), 0);
+}
+
+// The alpha field holds the high byte of the front colour's 16-bit alpha, as
+// the studio's Qt read it: 76 for the 19661 that an alpha of 0.3 keeps.
+void TestPolyShapes::polygonAlphaTakesTheStoredHighByte()
+{
+    QPolygonItem polygon;
+    QColor front(255, 255, 255);
+    front.setAlphaF(0.3);
+    polygon.setFrontColor(front);
+    HandBytes expected;
+    expected.text("").i32(0).i32(76).i32(1).i32(1).rgbColor(0, 0, 0);
+    expected.rgbColor(0, 0, 0).i8(1).u16(19661).u16(0xffff).u16(0xffff).u16(0xffff).u16(0).i32(1);
+    pointBytes(expected, 0, 0);
+    expected.flag(true).i32(0).texts({}).i32(0);
+    QCOMPARE(written(polygon, savePolygonItem), expected.bytes());
 }
 
 void TestPolyShapes::polygonRecordApplied()
@@ -510,6 +528,19 @@ void TestPolyShapes::roundedRectKeepsStoredPath()
     QPainterPath rebuilt;
     rebuilt.addRoundedRect(QRectF(0, 0, 200, 80), 12, 6, Qt::AbsoluteSize);
     QCOMPARE(rounded.path(), rebuilt);
+}
+
+// A copy takes the alpha of the front colour for all its colours: the high
+// byte of the stored 16 bits, 76 for 19661, as the studio's Qt read it.
+void TestPolyShapes::roundedRectCopyTakesTheStoredHighByte()
+{
+    QRoundedRect rounded;
+    const QByteArray front = HandBytes().i8(1).u16(19661).u16(0).u16(0).u16(0x5a5a).u16(0);
+    QVERIFY(readInStep(rounded, roundedRectRecord(front), loadRoundedRect));
+    std::unique_ptr<QRoundedRect> copy(static_cast<QRoundedRect *>(rounded.clone()));
+    QCOMPARE(copy->backColor().rgba64().alpha(), quint16(76 * 0x101));
+    QCOMPARE(copy->frontColor().rgba64().alpha(), quint16(76 * 0x101));
+    QCOMPARE(copy->lineColor().rgba64().alpha(), quint16(76 * 0x101));
 }
 
 void TestPolyShapes::damagedCounts_data()

@@ -173,6 +173,20 @@ HandBytes ellipseTwinRecord(const HandBytes &block)
     return bytes.raw(block).i32(42);
 }
 
+// Gives the colour a shape's alpha is read from (the front colour of a filled
+// shape or a text, the line colour of a line) and answers the shape's alpha;
+// false when the item is no Shape.
+template <class Shape, class Setter>
+bool alphaThrough(QGraphicsItem *item, Setter setColor, const QColor &color, int *alpha)
+{
+    auto *shape = dynamic_cast<Shape *>(item);
+    if (!shape)
+        return false;
+    (shape->*setColor)(color);
+    *alpha = shape->alpha();
+    return true;
+}
+
 HandBytes permissionBlock(int touchMode, int touchFlag, int notifyMode, int showMode, int showFlag)
 {
     HandBytes bytes;
@@ -197,6 +211,8 @@ private slots:
     void everyTwinAddsBlockToItsShapeRecord();
     void notificationKeptOverTwoSaves();
 
+    void alphaTakesTheStoredHighByte_data();
+    void alphaTakesTheStoredHighByte();
     void writeReadWrite_data();
     void writeReadWrite();
     void groupHoldingEveryShape();
@@ -308,6 +324,35 @@ void TestStandaloneShapes::notificationKeptOverTwoSaves()
     QVERIFY(read);
     QVERIFY(static_cast<QLineBasicItem *>(read.get())->mPermissions.notifyEnabled);
     QVERIFY(context.messages().isEmpty());
+}
+
+void TestStandaloneShapes::alphaTakesTheStoredHighByte_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id : ShapeIds + QVector<int>{QSimpleTextItem::Type})
+        QTest::newRow(qPrintable(QString::number(id))) << id;
+}
+
+// An alpha of 0.3 is kept as 19661 of 65535, as a file may hold it too; the
+// studio's Qt read its high byte, 76, into the records (Qt 5 rounds to 77).
+void TestStandaloneShapes::alphaTakesTheStoredHighByte()
+{
+    QFETCH(int, id);
+    std::unique_ptr<QGraphicsItem> item(kindOf(id).create());
+    QColor color(10, 20, 30);
+    color.setAlphaF(0.3);
+    QCOMPARE(color.rgba64().alpha(), quint16(19661));
+    int alpha = -1;
+    QVERIFY(alphaThrough<QRectItem>(item.get(), &QRectItem::setFrontColor, color, &alpha)
+            || alphaThrough<QElipseItem>(item.get(), &QElipseItem::setFrontColor, color, &alpha)
+            || alphaThrough<QPolygonItem>(item.get(), &QPolygonItem::setFrontColor, color, &alpha)
+            || alphaThrough<QArcItem>(item.get(), &QArcItem::setFrontColor, color, &alpha)
+            || alphaThrough<QRoundedRect>(item.get(), &QRoundedRect::setFrontColor, color, &alpha)
+            || alphaThrough<QSimpleTextItem>(item.get(), &QSimpleTextItem::setFrontColor, color, &alpha)
+            || alphaThrough<QLineItem>(item.get(), &QLineItem::setLineColor, color, &alpha)
+            || alphaThrough<QOpenLineItem>(item.get(), &QOpenLineItem::setLineColor, color, &alpha)
+            || alphaThrough<QLineCircleItem>(item.get(), &QLineCircleItem::setLineColor, color, &alpha));
+    QCOMPARE(alpha, 76);
 }
 
 void TestStandaloneShapes::writeReadWrite_data()
