@@ -17,6 +17,10 @@ class ZelDrawTackerRect;
 // holds the selection handles, the line-end arrow type of path lines, the lock
 // mark, and the item id that shape and group records end with.
 //
+// The markers an item puts into a scene for itself (handle squares, lock
+// mark, a curve's guides) are its own: they leave with it, deleted, however
+// it leaves its scene or is deleted (see ZelDrawItem).
+//
 // Items are created and deleted through their Qt base, so the destructor is
 // protected and not virtual.
 class ZelDrawItemBase
