@@ -12,7 +12,7 @@
 
 // Qt 4's default pen (width 0), as the curve line's record expects.
 GraphicsMultiPathItem::GraphicsMultiPathItem(const QPainterPath &path, QGraphicsItem *parent)
-    : QGraphicsPathItem(path, parent)
+    : ZelDrawItem<QGraphicsPathItem>(path, parent)
 {
     setPen(Qt4::defaultPen());
 }
@@ -22,8 +22,12 @@ GraphicsMultiPathItem::GraphicsMultiPathItem()
     setPen(Qt4::defaultPen());
 }
 
-// Guide items still shown belong to the scene.
-GraphicsMultiPathItem::~GraphicsMultiPathItem() = default;
+// The mixin's destructor drops the other markers; the guides are the
+// curve's own.
+GraphicsMultiPathItem::~GraphicsMultiPathItem()
+{
+    deleteGuides();
+}
 
 void GraphicsMultiPathItem::setArrowType(int type)
 {
@@ -171,7 +175,7 @@ void GraphicsMultiPathItem::createHandles(int mode, QGraphicsScene *scene)
     auto addSquare = [this, scene](const QPointF &scenePoint) {
         auto *handle = new ZelDrawTackerRect(scenePoint, nullptr);
         addEditorItem(handle, scene);
-        mHandles.append(handle);
+        keepHandle(handle);
     };
     const QList<QPolygonF> controls = subPathPolygons();
     for (int index = 0; index < controls.size(); ++index) {
@@ -383,6 +387,9 @@ void GraphicsMultiPathItem::showGuides(const QLineF &first, const QLineF &second
     mGuideLine1 = new ZelDrawLineEx(first, nullptr);
     mGuideLine2 = new ZelDrawLineEx(second, nullptr);
     mGuideHandle = new ZelDrawLineTackerRect(control, nullptr);
+    mGuideLine1->setOwner(this);
+    mGuideLine2->setOwner(this);
+    mGuideHandle->setOwner(this);
     addEditorItem(mGuideLine1, scene);
     addEditorItem(mGuideLine2, scene);
     addEditorItem(mGuideHandle, scene);
@@ -405,11 +412,19 @@ void GraphicsMultiPathItem::deleteGuides()
     mGuideHandle = nullptr;
 }
 
-QVariant GraphicsMultiPathItem::itemChange(GraphicsItemChange change, const QVariant &value)
+void GraphicsMultiPathItem::dropMarkers()
 {
-    // The guides leave with the curve: the scene it leaves may be deleted
-    // while the curve still points at them.
-    if (change == ItemSceneChange)
-        deleteGuides();
-    return QGraphicsPathItem::itemChange(change, value);
+    deleteGuides();
+    ZelDrawItemBase::dropMarkers();
+}
+
+void GraphicsMultiPathItem::forgetMarker(QGraphicsItem *marker)
+{
+    if (marker == mGuideLine1)
+        mGuideLine1 = nullptr;
+    if (marker == mGuideLine2)
+        mGuideLine2 = nullptr;
+    if (marker == mGuideHandle)
+        mGuideHandle = nullptr;
+    ZelDrawItemBase::forgetMarker(marker);
 }

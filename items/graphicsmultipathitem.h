@@ -13,7 +13,7 @@ class ZelDrawLineTackerRect;
 
 // Base of the curve line: a path of one or more segments (sub-paths), followed
 // by the arrow head of mArrowType as its last sub-path.
-class GraphicsMultiPathItem : public QGraphicsPathItem, public ZelDrawItemBase
+class GraphicsMultiPathItem : public ZelDrawItem<QGraphicsPathItem>
 {
 public:
     GraphicsMultiPathItem(const QPainterPath &path, QGraphicsItem *parent);
@@ -81,9 +81,11 @@ public:
     ZelDrawLineEx *mGuideLine2 = nullptr;
     ZelDrawLineTackerRect *mGuideHandle = nullptr;
 
+    // The guides go with the handle squares and the lock mark.
+    void dropMarkers() override;
+
 protected:
-    // Deletes the guides when the curve leaves its scene or enters another.
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void forgetMarker(QGraphicsItem *marker) override;
 
 private:
     void deleteGuides();

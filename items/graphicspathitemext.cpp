@@ -7,7 +7,7 @@
 #include <QPen>
 
 GraphicsPathItemExt::GraphicsPathItemExt(const QPainterPath &path, QGraphicsItem *parent)
-    : QGraphicsPathItem(path, parent)
+    : ZelDrawItem<QGraphicsPathItem>(path, parent)
 {
     initialise();
 }

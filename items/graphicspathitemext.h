@@ -9,7 +9,7 @@
 // Base of the straight line, the polyline and the freehand line: a path whose
 // first sub-path is the line and whose second, when present, is the arrow head
 // of mArrowType.
-class GraphicsPathItemExt : public QGraphicsPathItem, public ZelDrawItemBase
+class GraphicsPathItemExt : public ZelDrawItem<QGraphicsPathItem>
 {
 public:
     GraphicsPathItemExt(const QPainterPath &path, QGraphicsItem *parent);

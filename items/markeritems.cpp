@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 ZelDrawTackerRect::ZelDrawTackerRect(QPointF point, QGraphicsItem *parent)
-    : QGraphicsRectItem(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
+    : OwnedMarker<QGraphicsRectItem>(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
 {
     setBrush(QBrush(Qt::white, Qt::SolidPattern));
     setFlag(QGraphicsItem::ItemIsSelectable, false);
@@ -16,19 +16,19 @@ ZelDrawTackerRect::ZelDrawTackerRect(QPointF point, QGraphicsItem *parent)
 }
 
 ZelDrawLineTackerRect::ZelDrawLineTackerRect(QPointF point, QGraphicsItem *parent)
-    : QGraphicsEllipseItem(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
+    : OwnedMarker<QGraphicsEllipseItem>(point.x() - 3.0, point.y() - 3.0, 5.0, 5.0, parent)
 {
     setBrush(QBrush(Qt::darkGreen, Qt::SolidPattern));
 }
 
 ZelDrawLineEx::ZelDrawLineEx(QLineF line, QGraphicsItem *parent)
-    : QGraphicsLineItem(line, parent)
+    : OwnedMarker<QGraphicsLineItem>(line, parent)
 {
     setPen(QPen(Qt::DotLine));
 }
 
 ZelDrawLockRect::ZelDrawLockRect(QPointF pos, const QString &picturePath, QGraphicsItem *parent)
-    : QGraphicsPixmapItem(QPixmap(picturePath), parent)
+    : OwnedMarker<QGraphicsPixmapItem>(QPixmap(picturePath), parent)
 {
     setPos(pos);
     setFlag(QGraphicsItem::ItemIsSelectable, false);
@@ -36,10 +36,10 @@ ZelDrawLockRect::ZelDrawLockRect(QPointF pos, const QString &picturePath, QGraph
     setZValue(10000);
 }
 
-ZelDrawLockRect::~ZelDrawLockRect()
+void releaseMarker(ZelDrawItemBase *owner, QGraphicsItem *marker)
 {
-    if (mOwner)
-        mOwner->forgetLockMark();
+    if (owner)
+        owner->forgetMarker(marker);
 }
 
 ZelDrawTackerRect *copyTracker(QAbstractGraphicsShapeItem *shape)

@@ -16,8 +16,28 @@ class ZelDrawItemBase;
 // so the geometry given to it is in scene coordinates; only the lock mark is
 // placed by its position.
 
+// Tells the marker's owner, when it has one, that the marker is going.
+void releaseMarker(ZelDrawItemBase *owner, QGraphicsItem *marker);
+
+// A marker an item put into its screen for itself: the item deletes it when it
+// leaves the screen or is deleted. When the screen deletes the marker first (a
+// scene deletes its items in any order), the marker tells its owner, so
+// neither frees the other twice. A marker without owner belongs to its scene.
+template <class QtItem>
+class OwnedMarker : public QtItem
+{
+public:
+    using QtItem::QtItem;
+    ~OwnedMarker() override { releaseMarker(mOwner, this); }
+
+    void setOwner(ZelDrawItemBase *owner) { mOwner = owner; }
+
+private:
+    ZelDrawItemBase *mOwner = nullptr;
+};
+
 // Square selection handle: covers point.x - 3 .. point.x + 2 (likewise in y).
-class ZelDrawTackerRect : public QGraphicsRectItem
+class ZelDrawTackerRect : public OwnedMarker<QGraphicsRectItem>
 {
 public:
     enum { Type = HandleType };
@@ -26,7 +46,7 @@ public:
 };
 
 // Round handle at a control point of a curve.
-class ZelDrawLineTackerRect : public QGraphicsEllipseItem
+class ZelDrawLineTackerRect : public OwnedMarker<QGraphicsEllipseItem>
 {
 public:
     enum { Type = LineTrackerType };
@@ -35,7 +55,7 @@ public:
 };
 
 // Dotted guide line.
-class ZelDrawLineEx : public QGraphicsLineItem
+class ZelDrawLineEx : public OwnedMarker<QGraphicsLineItem>
 {
 public:
     enum { Type = GuideLineType };
@@ -43,21 +63,13 @@ public:
     int type() const override { return Type; }
 };
 
-// Lock picture shown at a locked item. The item that shows it owns it; when a
-// scene deletes the mark first, the mark tells its owner, so neither frees the
-// other twice.
-class ZelDrawLockRect : public QGraphicsPixmapItem
+// Lock picture shown at a locked item.
+class ZelDrawLockRect : public OwnedMarker<QGraphicsPixmapItem>
 {
 public:
     enum { Type = LockMarkType };
     ZelDrawLockRect(QPointF pos, const QString &picturePath, QGraphicsItem *parent);
-    ~ZelDrawLockRect() override;
     int type() const override { return Type; }
-
-    void setOwner(ZelDrawItemBase *owner) { mOwner = owner; }
-
-private:
-    ZelDrawItemBase *mOwner = nullptr;
 };
 
 // A new handle at the shape's scene position with the shape's brush; the

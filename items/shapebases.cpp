@@ -13,7 +13,7 @@ GraphicsRectItemVexExt::GraphicsRectItemVexExt()
 }
 
 GraphicsRectItemVexExt::GraphicsRectItemVexExt(const QRectF &rect, QGraphicsItem *parent)
-    : QGraphicsRectItem(rect, parent)
+    : ZelDrawItem<QGraphicsRectItem>(rect, parent)
 {
     setPen(Qt4::defaultPen());
 }
@@ -24,20 +24,20 @@ GraphicsEllipseItemVexExt::GraphicsEllipseItemVexExt()
 }
 
 GraphicsEllipseItemVexExt::GraphicsEllipseItemVexExt(const QRectF &rect, QGraphicsItem *parent)
-    : QGraphicsEllipseItem(rect, parent)
+    : ZelDrawItem<QGraphicsEllipseItem>(rect, parent)
 {
     setPen(Qt4::defaultPen());
 }
 
 GraphicsItemGroupVexExt::GraphicsItemGroupVexExt(QGraphicsItem *parent)
-    : QGraphicsItemGroup(parent)
+    : ZelDrawItem<QGraphicsItemGroup>(parent)
 {
 }
 
 GraphicsItemGroupVexExt::GraphicsItemGroupVexExt() = default;
 
 GraphicsSimpleTextItemVexExt::GraphicsSimpleTextItemVexExt(QGraphicsItem *parent)
-    : QGraphicsItem(parent)
+    : ZelDrawItem<QGraphicsItem>(parent)
 {
 }
 
@@ -47,7 +47,7 @@ GraphicsLineItemVexExt::GraphicsLineItemVexExt()
 }
 
 GraphicsLineItemVexExt::GraphicsLineItemVexExt(qreal x1, qreal y1, qreal x2, qreal y2, QGraphicsItem *parent)
-    : QGraphicsLineItem(x1, y1, x2, y2, parent)
+    : ZelDrawItem<QGraphicsLineItem>(x1, y1, x2, y2, parent)
 {
     setPen(Qt4::defaultPen());
 }
@@ -95,7 +95,7 @@ void GraphicsLineItemVexExt::createHandles(int mode, QGraphicsScene *scene)
 {
     if (!scene)
         return;
-    mHandles.clear();
+    releaseHandles();
     if (mode != 1)
         return;
     addHandle(mapToScene(line().p1()), scene);
@@ -130,7 +130,7 @@ GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt()
 }
 
 GraphicsPolygonItemVexExt::GraphicsPolygonItemVexExt(const QPolygonF &polygon, QGraphicsItem *parent)
-    : QGraphicsPolygonItem(polygon, parent)
+    : ZelDrawItem<QGraphicsPolygonItem>(polygon, parent)
 {
     setPen(Qt4::defaultPen());
 }

@@ -13,21 +13,21 @@
 // Bases that join one of Qt's standard items with the drawing mixin. They keep
 // Qt's type(); the concrete item classes answer their own.
 
-class GraphicsRectItemVexExt : public QGraphicsRectItem, public ZelDrawItemBase
+class GraphicsRectItemVexExt : public ZelDrawItem<QGraphicsRectItem>
 {
 public:
     GraphicsRectItemVexExt();
     GraphicsRectItemVexExt(const QRectF &rect, QGraphicsItem *parent);
 };
 
-class GraphicsEllipseItemVexExt : public QGraphicsEllipseItem, public ZelDrawItemBase
+class GraphicsEllipseItemVexExt : public ZelDrawItem<QGraphicsEllipseItem>
 {
 public:
     GraphicsEllipseItemVexExt();
     GraphicsEllipseItemVexExt(const QRectF &rect, QGraphicsItem *parent);
 };
 
-class GraphicsItemGroupVexExt : public QGraphicsItemGroup, public ZelDrawItemBase
+class GraphicsItemGroupVexExt : public ZelDrawItem<QGraphicsItemGroup>
 {
 public:
     explicit GraphicsItemGroupVexExt(QGraphicsItem *parent);
@@ -36,7 +36,7 @@ public:
 
 // Base of the text box. Groups drive the caption child of a control through
 // these operations, which the text box implements.
-class GraphicsSimpleTextItemVexExt : public QGraphicsItem, public ZelDrawItemBase
+class GraphicsSimpleTextItemVexExt : public ZelDrawItem<QGraphicsItem>
 {
 public:
     explicit GraphicsSimpleTextItemVexExt(QGraphicsItem *parent);
@@ -55,7 +55,7 @@ public:
 };
 
 // Line with two handles, at its two end points.
-class GraphicsLineItemVexExt : public QGraphicsLineItem, public ZelDrawItemBase
+class GraphicsLineItemVexExt : public ZelDrawItem<QGraphicsLineItem>
 {
 public:
     GraphicsLineItemVexExt();
@@ -78,7 +78,7 @@ public:
 };
 
 // Polygon with one handle per vertex.
-class GraphicsPolygonItemVexExt : public QGraphicsPolygonItem, public ZelDrawItemBase
+class GraphicsPolygonItemVexExt : public ZelDrawItem<QGraphicsPolygonItem>
 {
 public:
     GraphicsPolygonItemVexExt();

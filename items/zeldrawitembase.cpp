@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QPen>
 
+#include <utility>
+
 namespace {
 constexpr qreal HandleOffset = 3.0;
 constexpr qreal HandleSize = 5.0;
@@ -25,9 +27,22 @@ static void colourHandle(ZelDrawTackerRect *handle, const QColor &fill, const QC
 
 ZelDrawItemBase::~ZelDrawItemBase()
 {
-    // The mark may already be gone (a scene deletes its items in any order);
-    // its destructor then cleared mLockMark.
-    delete mLockMark;
+    // Markers the scene deleted first are no longer held (forgetMarker).
+    ZelDrawItemBase::dropMarkers();
+}
+
+void ZelDrawItemBase::dropMarkers()
+{
+    // Taken out first: each marker going calls forgetMarker.
+    qDeleteAll(std::exchange(mHandles, {}));
+    delete std::exchange(mLockMark, nullptr);
+}
+
+void ZelDrawItemBase::forgetMarker(QGraphicsItem *marker)
+{
+    mHandles.removeAll(marker);
+    if (marker == mLockMark)
+        mLockMark = nullptr;
 }
 
 int ZelDrawItemBase::handleCount() const
@@ -183,8 +198,7 @@ void ZelDrawItemBase::showLockMark(const QPointF &pos, QGraphicsScene *scene, bo
     if (!mHandlesEnabled || !mLockMarkEnabled)
         return;
     if (!show) {
-        delete mLockMark; // leaves the scene with it and clears mLockMark
-        mLockMark = nullptr;
+        delete std::exchange(mLockMark, nullptr); // leaves the scene with it
         return;
     }
     if (mLockMark) {
@@ -202,7 +216,7 @@ void ZelDrawItemBase::createHandles(int mode, QGraphicsScene *scene, const QRect
 {
     if (!scene || !mHandlesEnabled)
         return;
-    mHandles.clear();
+    releaseHandles();
     if (mode != 1 && mode != 2)
         return;
     for (int index = 1; index <= handleCount(); ++index)
@@ -213,7 +227,22 @@ void ZelDrawItemBase::addHandle(const QPointF &scenePoint, QGraphicsScene *scene
 {
     auto *handle = new ZelDrawTackerRect(scenePoint, nullptr);
     scene->addItem(handle);
+    keepHandle(handle);
+}
+
+void ZelDrawItemBase::keepHandle(ZelDrawTackerRect *handle)
+{
+    handle->setOwner(this);
     mHandles.append(handle);
+}
+
+void ZelDrawItemBase::releaseHandles()
+{
+    for (QGraphicsItem *handle : qAsConst(mHandles)) {
+        if (auto *square = qgraphicsitem_cast<ZelDrawTackerRect *>(handle))
+            square->setOwner(nullptr);
+    }
+    mHandles.clear();
 }
 
 void ZelDrawItemBase::addVertexHandles(const QGraphicsItem *item, const QPolygonF &vertices, QGraphicsScene *scene)

@@ -1,19 +1,25 @@
 #ifndef ZELDRAWITEMBASE_H
 #define ZELDRAWITEMBASE_H
 
+#include <QGraphicsItem>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVariant>
 #include <QVector>
 
-class QGraphicsItem;
 class QGraphicsScene;
 class ZelDrawLockRect;
+class ZelDrawTackerRect;
 
 // The drawing mixin: editor state that every shape, group and control carries
 // beside its Qt item class (always the second base, after the Qt class). It
 // holds the selection handles, the line-end arrow type of path lines, the lock
 // mark, and the item id that shape and group records end with.
+//
+// The markers an item puts into a scene for itself (handle squares, lock
+// mark, a curve's guides) are its own: they leave with it, deleted, however
+// it leaves its scene or is deleted (see ZelDrawItem).
 //
 // Items are created and deleted through their Qt base, so the destructor is
 // protected and not virtual.
@@ -50,6 +56,13 @@ public:
     static QRectF handleSquare(const QPointF &p);
     // A new handle square at a scene point, added to the scene and to mHandles.
     void addHandle(const QPointF &scenePoint, QGraphicsScene *scene);
+    // Takes a handle square the item put into a scene into mHandles.
+    void keepHandle(ZelDrawTackerRect *handle);
+    // Empties mHandles; the squares stay with their scene, which owns them
+    // from then on.
+    void releaseHandles();
+    // Deletes every marker the item put into a scene for itself.
+    virtual void dropMarkers();
     // Gives a vertex handle its square (scene coordinates) and its colours:
     // green with a black outline, or black with a white one under mDarkHandles.
     void placeVertexHandle(QGraphicsItem *handle, const QRectF &sceneSquare) const;
@@ -60,7 +73,7 @@ public:
     void moveHandles(const QPointF &offset);
     void setHandlesVisible(bool visible);
 
-    // The handle items shown for the item; they belong to their scene.
+    // The handle items shown for the item (owned by it, see dropMarkers).
     QVector<QGraphicsItem *> mHandles;
     int mArrowType = 0;
     ZelDrawLockRect *mLockMark = nullptr;
@@ -71,10 +84,31 @@ public:
 
 protected:
     ~ZelDrawItemBase();
+    // A marker of the item's is being deleted (by its scene, or by the item):
+    // the item lets go of it.
+    virtual void forgetMarker(QGraphicsItem *marker);
 
 private:
-    friend class ZelDrawLockRect;
-    void forgetLockMark() { mLockMark = nullptr; }
+    friend void releaseMarker(ZelDrawItemBase *owner, QGraphicsItem *marker);
+};
+
+// A Qt item class joined with the drawing mixin (the mixin second). Whenever
+// the item's scene changes (taken out, also through a QGraphicsScene pointer;
+// added to another scene) its markers go; the mixin's destructor drops them
+// when the item is deleted.
+template <class QtItem>
+class ZelDrawItem : public QtItem, public ZelDrawItemBase
+{
+public:
+    using QtItem::QtItem;
+
+protected:
+    QVariant itemChange(QGraphicsItem::GraphicsItemChange change, const QVariant &value) override
+    {
+        if (change == QGraphicsItem::ItemSceneChange)
+            dropMarkers();
+        return QtItem::itemChange(change, value);
+    }
 };
 
 #endif // ZELDRAWITEMBASE_H

@@ -96,19 +96,8 @@ void ZelDrawScene::addItem(QGraphicsItem *item, qreal z)
 
 void ZelDrawScene::removeItem(QGraphicsItem *item)
 {
-    if (!item)
-        return;
-    if (ZelDrawItemBase *mixin = drawingMixin(item)) {
-        for (QGraphicsItem *handle : qAsConst(mixin->mHandles)) {
-            if (handle && handle->scene() == this)
-                QGraphicsScene::removeItem(handle);
-        }
-        // The mark has no use apart from its item: it goes, rather than
-        // being left behind outside any scene.
-        delete mixin->mLockMark;
-        mixin->mLockMark = nullptr;
-    }
-    QGraphicsScene::removeItem(item);
+    if (item)
+        QGraphicsScene::removeItem(item);
 }
 
 QGraphicsItemGroup *ZelDrawScene::createItemGroup(const QList<QGraphicsItem *> &items)

@@ -61,8 +61,9 @@ public:
     void addItem(QGraphicsItem *item, qreal z);
     // Handle squares and curve guides go on top of the screen.
     void addOnTop(QGraphicsItem *item) override { addItem(item, -1.0); }
-    // Takes the item out of the scene together with its handle squares and
-    // lock mark. The item is not deleted.
+    // Takes the item out of the scene; its handle squares, lock mark and
+    // guides go with it (deleted), as on any way out of a scene. The item is
+    // not deleted.
     void removeItem(QGraphicsItem *item);
     QGraphicsItemGroup *createItemGroup(const QList<QGraphicsItem *> &items);
     // The one selected item; null for none or several.

@@ -434,13 +434,7 @@ void ZelDrawScene::ungroupSelected()
         child->setSelected(true);
         child->setZValue(child->zValue() + topZ + 1);
     }
-    // The emptied parent goes, with the squares removeItem took out of the
-    // scene (they would belong to nobody).
-    if (ZelDrawItemBase *mixin = drawingMixin(parent)) {
-        qDeleteAll(mixin->mHandles);
-        mixin->mHandles.clear();
-    }
-    delete parent;
+    delete parent; // emptied; its squares left the scene with it
 }
 
 // Hiding the controls.

@@ -11,7 +11,7 @@
 // The pie sector of a screen: the part of the ellipse in mArcRect between
 // two radii. Its path is rebuilt from rect and angles whenever one changes.
 // Handles 9 and 10 sit in the middle of the two radii.
-class QArcItem : public FilledShape<QGraphicsPathItem>, public ZelDrawItemBase
+class QArcItem : public ZelDrawItem<FilledShape<QGraphicsPathItem>>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 27 }; // 65563

@@ -11,7 +11,7 @@
 // The rectangle with rounded corners of a screen; the corner radii are
 // absolute. A new one has no fill until its first colour, size or pattern
 // change; a read one shows the path as stored until a setter rebuilds it.
-class QRoundedRect : public FilledShape<QGraphicsPathItem>, public ZelDrawItemBase
+class QRoundedRect : public ZelDrawItem<FilledShape<QGraphicsPathItem>>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 26 }; // 65562

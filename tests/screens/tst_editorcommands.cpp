@@ -51,12 +51,19 @@ QList<QPointF> handlePoints(const ZelDrawItemBase &item)
     return points;
 }
 
-enum class MarkedShape { Polyline, Polygon, Curve, Arc };
+enum class MarkedShape { Polyline, Polygon, Curve, Arc, Rectangle, Control };
 
 // A new shape of the kind, its first point at the item origin.
 QGraphicsItem *markedShape(MarkedShape kind)
 {
     switch (kind) {
+    case MarkedShape::Rectangle:
+        return new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    case MarkedShape::Control: {
+        auto *control = new TestControl(10);
+        control->addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+        return control;
+    }
     case MarkedShape::Polyline: {
         QPainterPath path;
         path.addPolygon(QPolygonF(QVector<QPointF>{{0, 0}, {20, 0}, {20, 20}, {40, 20}}));
@@ -84,6 +91,9 @@ QGraphicsItem *markedShape(MarkedShape kind)
 
 using Command = void (ZelDrawScene::*)();
 
+// The ways an item leaves the screen it was selected in.
+enum class Leaving { Removed, RemovedThroughQt, AddedElsewhere, Deleted, ScreenDeleted, MarkersDeletedFirst };
+
 struct Mouse {
     explicit Mouse(QEvent::Type type, const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton)
         : event(type)
@@ -99,6 +109,7 @@ struct Mouse {
 
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(MarkedShape)
+Q_DECLARE_METATYPE(Leaving)
 
 class TestEditorCommands : public QObject
 {
@@ -117,6 +128,8 @@ private slots:
     void selectionMarkersOfVertexShapes_data();
     void selectionMarkersOfVertexShapes();
     void markersAfterDeletingAnUnselectedItem();
+    void markersLeaveWithTheirItem_data();
+    void markersLeaveWithTheirItem();
     void rescaleToModel_data();
     void rescaleToModel();
     void hideAndShowControls();
@@ -398,6 +411,114 @@ void TestEditorCommands::markersAfterDeletingAnUnselectedItem()
     scene.moveSelectionMarkers();
     QCOMPARE(scene.mAllItems.size(), 1);
     QCOMPARE(qgraphicsitem_cast<ZelDrawTackerRect *>(kept->mHandles.first())->rect().x(), 2.0);
+}
+
+void TestEditorCommands::markersLeaveWithTheirItem_data()
+{
+    QTest::addColumn<MarkedShape>("kind");
+    QTest::addColumn<Leaving>("leaving");
+    const QList<QPair<const char *, MarkedShape>> kinds = {
+        {"curve", MarkedShape::Curve},   {"polyline", MarkedShape::Polyline},   {"polygon", MarkedShape::Polygon},
+        {"arc", MarkedShape::Arc},       {"rectangle", MarkedShape::Rectangle}, {"control", MarkedShape::Control},
+    };
+    const QList<QPair<const char *, Leaving>> ways = {
+        {"removed by the screen", Leaving::Removed},
+        {"removed through QGraphicsScene", Leaving::RemovedThroughQt},
+        {"added to another screen", Leaving::AddedElsewhere},
+        {"deleted", Leaving::Deleted},
+        {"deleted with its screen", Leaving::ScreenDeleted},
+        {"deleted after its markers", Leaving::MarkersDeletedFirst},
+    };
+    for (const auto &kind : kinds) {
+        for (const auto &way : ways)
+            QTest::addRow("%s %s", kind.first, way.first) << kind.second << way.second;
+    }
+}
+
+// A locked item, selected, shows its handle squares and its lock mark; a
+// curve also its guides. Whichever way it leaves, they leave with it; in its
+// next screen it is selected afresh (sanitizers see any square left behind
+// on freed memory).
+void TestEditorCommands::markersLeaveWithTheirItem()
+{
+    QFETCH(MarkedShape, kind);
+    QFETCH(Leaving, leaving);
+    ZelDrawScene next;
+    auto *first = new ZelDrawScene;
+    QGraphicsItem *item = markedShape(kind);
+    item->setPos(10, 20);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    first->addItem(item, 1);
+    item->setSelected(true);
+    ZelDrawItemBase *mixin = ZelDrawScene::drawingMixin(item);
+    QVERIFY(mixin);
+    QVERIFY(!mixin->mHandles.isEmpty());
+    QVERIFY(mixin->mLockMark);
+    auto *curve = kind == MarkedShape::Curve ? static_cast<QLineCircleItem *>(item) : nullptr;
+    if (curve) {
+        curve->showControlGuides(2, first);
+        QVERIFY(curve->mGuideLine1);
+    }
+    const int ownItems = item->childItems().size() + 1;
+    QVERIFY(first->items().size() > ownItems);
+
+    switch (leaving) {
+    case Leaving::Removed:
+        first->removeItem(item);
+        break;
+    case Leaving::RemovedThroughQt:
+        static_cast<QGraphicsScene *>(first)->removeItem(item);
+        break;
+    case Leaving::AddedElsewhere:
+        next.addItem(item, 1);
+        break;
+    case Leaving::Deleted:
+        delete item;
+        QVERIFY(first->items().isEmpty());
+        delete first;
+        return;
+    case Leaving::ScreenDeleted:
+        delete first; // the item and its markers, in the scene's order
+        return;
+    case Leaving::MarkersDeletedFirst: {
+        // The order a screen may take as well: the item must not free them
+        // again.
+        const QList<QGraphicsItem *> all = first->items();
+        for (QGraphicsItem *other : all) {
+            if (other != item && other->parentItem() != item)
+                delete other;
+        }
+        QVERIFY(mixin->mHandles.isEmpty());
+        QVERIFY(!mixin->mLockMark);
+        if (curve)
+            QVERIFY(!curve->mGuideLine1 && !curve->mGuideLine2 && !curve->mGuideHandle);
+        delete first;
+        return;
+    }
+    }
+    QVERIFY(first->items().isEmpty());
+    // Whatever markers the item holds now are in its own screen, if any.
+    for (QGraphicsItem *handle : qAsConst(mixin->mHandles))
+        QCOMPARE(handle->scene(), item->scene());
+    if (mixin->mLockMark)
+        QCOMPARE(mixin->mLockMark->scene(), item->scene());
+    if (curve)
+        QVERIFY(!curve->mGuideLine1 && !curve->mGuideLine2 && !curve->mGuideHandle);
+    delete first;
+
+    if (!item->scene())
+        next.addItem(item, 1);
+    item->setSelected(false);
+    item->setSelected(true);
+    QVERIFY(!mixin->mHandles.isEmpty());
+    QCOMPARE(handlesIn(next), mixin->mHandles.size());
+    QVERIFY(mixin->mLockMark);
+    QCOMPARE(mixin->mLockMark->scene(), &next);
+    item->moveBy(5, 0);
+    next.moveSelectionMarkers();
+    if (curve)
+        curve->showControlGuides(2, &next);
 }
 
 void TestEditorCommands::rescaleToModel_data()

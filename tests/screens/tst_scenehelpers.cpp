@@ -140,11 +140,7 @@ void TestSceneHelpers::removeItemTakesMarkersAlong()
     scene.removeItem(control);
     QVERIFY(!control->scene());
     QVERIFY(!control->mLockMark);
-    QCOMPARE(control->mHandles.size(), 8);
-    for (QGraphicsItem *handle : qAsConst(control->mHandles)) {
-        QVERIFY(!handle->scene());
-        delete handle;
-    }
+    QVERIFY(control->mHandles.isEmpty()); // deleted with the mark
     QVERIFY(scene.items().isEmpty());
     delete control;
 
