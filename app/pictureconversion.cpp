@@ -49,10 +49,11 @@ bool nearlyEqual(qreal x, qreal y)
     return std::abs(x - y) <= 1e-12 * qMin(std::abs(x), std::abs(y));
 }
 
+// A size that passes also has sides that are safe to round to int.
 bool isMakeableSize(const QSizeF &size)
 {
-    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() <= MaxPictureSide
-        && size.height() <= MaxPictureSide && PictureLimits::fits(size);
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && std::abs(size.width()) <= MaxPictureSide
+        && std::abs(size.height()) <= MaxPictureSide && PictureLimits::fits(size);
 }
 
 // A picture Qt reads as pixels; its vector-picture plug-in does not count.
@@ -164,10 +165,9 @@ QString PictureConversion::convertPicture(QMap<QString, QString> &pictureMap, bo
             if (isRasterPicture(path))
                 return QStringLiteral("");
             QSvgRenderer renderer(path);
-            const QSize size(qRound(targetSize.width()), qRound(targetSize.height()));
             if (!renderer.isValid() || !isMakeableSize(targetSize))
                 return QStringLiteral("");
-            QImage image(size, QImage::Format_RGB32);
+            QImage image(QSize(qRound(targetSize.width()), qRound(targetSize.height())), QImage::Format_RGB32);
             image.fill(0x13);
             QPainter painter(&image);
             renderer.render(&painter);

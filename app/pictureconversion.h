@@ -15,8 +15,9 @@ namespace PictureConversion {
 // The folder converted pictures are written to, relative to the current folder.
 inline const QString OutputFolder = QStringLiteral("resource");
 
-// Largest picture side the converter makes; a size beyond it, or beyond
-// PictureLimits::MaxPixels, or not finite, leaves the picture as it is.
+// Largest picture side the converter makes; a size with a side longer than it
+// (of either sign), or beyond PictureLimits::MaxPixels, or not finite, leaves
+// the picture as it is.
 constexpr qreal MaxPictureSide = 16384;
 
 // Removes the files directly inside the output folder; folders inside it

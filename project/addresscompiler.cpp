@@ -172,6 +172,7 @@ QVector<AddrInfo> copyAddresses(const AddressRecord &address, int step, int coun
     QVector<AddrInfo> run;
     if (count <= 0)
         return run;
+    count = qMin(count, MaxRunLength);
     const ConversionContext *context = ConversionContext::current();
     if (context && context->isAddressName(address.mAddressText))
         step = 0;

@@ -30,9 +30,13 @@ bool findAddressDevice(const AddressRecord &address, DeviceRecord *device, PortR
 quint8 getRegisterCode(const AddressRecord &address, DeviceRecord device, int registerIndex);
 qint32 getAddressNumber(const AddressRecord &address, DeviceRecord device, int registerIndex);
 
+// The most addresses a run holds, whatever count it is asked for: as many as
+// a register numbered 0 to 65535 has.
+constexpr int MaxRunLength = 65536;
+
 // The count addresses that follow the given one, step apart (a step of 0 when
 // the address text is a name that stands for an address). A count of 0 or
-// less gives none.
+// less gives none, one above MaxRunLength gives MaxRunLength.
 QVector<AddrInfo> copyAddresses(const AddressRecord &address, int step, int count);
 // The same run as whole address records, their texts rebuilt.
 QVector<AddressRecord> copyAddressList(AddressRecord address, int step, int count);

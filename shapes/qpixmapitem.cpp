@@ -21,8 +21,8 @@ QPixmapItem::QPixmapItem() = default;
 
 QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
 {
-    const QSize limited(qMin(size.width(), MaxShownSide), qMin(size.height(), MaxShownSide));
-    setPixmap(picture.scaled(limited, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    mOriginal = picture;
+    showScaled(QSize(qMin(size.width(), MaxShownSide), qMin(size.height(), MaxShownSide)));
     mSceneRect = sceneBoundingRect();
     mOriginal = pixmap();
 }
@@ -78,7 +78,11 @@ QPixmapItem *QPixmapItem::clone(QGraphicsItem *source)
     if (!picture)
         return nullptr;
     const QRectF r = picture->sceneBoundingRect();
-    auto *copy = new QPixmapItem(picture->originalPixmap(), QSize(int(r.width()), int(r.height())));
+    // The first copy is made at the rect's size cut to whole pixels; the
+    // rect is the source's however it is transformed, so it is held to the
+    // sizes a picture is shown at.
+    const QSizeF whole(std::trunc(r.width()), std::trunc(r.height()));
+    auto *copy = new QPixmapItem(picture->originalPixmap(), shownSize(QRectF(QPointF(), whole)));
     copy->setPos(r.topLeft());
     copy->setSceneRect(r);
     copy->setName(picture->name());

@@ -21,6 +21,9 @@ public:
     static constexpr int MaxShownSide = 16384;
 
     QPixmapItem();
+    // Shows the picture scaled to the size, each side at most MaxShownSide
+    // (unscaled when that spans more than PictureLimits::MaxPixels), and
+    // keeps what it shows as the original.
     QPixmapItem(const QPixmap &picture, const QSize &size);
 
     int type() const override { return Type; }

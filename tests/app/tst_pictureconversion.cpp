@@ -32,6 +32,8 @@ private slots:
     void filesQtCannotWriteStayWholeWhenAskedAgain_data();
     void filesQtCannotWriteStayWholeWhenAskedAgain();
     void hugeSizesLeaveThePictureAlone();
+    void vectorPictureOfSidesBeyondIntIsNotRendered_data();
+    void vectorPictureOfSidesBeyondIntIsNotRendered();
     void picturesStatingHugeSizesAreNotDecoded();
     void emptyOutputFolderKeepsFolders();
 
@@ -259,6 +261,25 @@ void TestPictureConversion::hugeSizesLeaveThePictureAlone()
     QVERIFY(mDialog->convertPicture("v/big.sgx", QSizeF(12000, 12000)).isEmpty());
     QCOMPARE(mDialog->convertPicture(source, QSizeF(12000, 12000)), converted);
     QCOMPARE(imageSize(converted), QSize(5, 5));
+}
+
+// Sizes read from a damaged file whose sides no int can hold are turned away
+// before anything is rounded, also when they span no pixel at all.
+void TestPictureConversion::vectorPictureOfSidesBeyondIntIsNotRendered_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("wide") << QSizeF(1e12, 10);
+    QTest::newRow("negative and empty") << QSizeF(-1e12, 0);
+    QTest::newRow("empty and negative") << QSizeF(0, -3e9);
+}
+
+void TestPictureConversion::vectorPictureOfSidesBeyondIntIsNotRendered()
+{
+    QFETCH(QSizeF, size);
+    mDialog->mRenderVectorPictures = true;
+    writeSvg("v/big.sgx");
+    QVERIFY(mDialog->convertPicture("v/big.sgx", size).isEmpty());
+    QVERIFY(!QFile::exists("resource/big.JPG"));
 }
 
 // A run-length bitmap of a few bytes that decodes to 36 million pixels: its

@@ -109,6 +109,8 @@ private slots:
     void addressRuns_data();
     void addressRuns();
     void runEntriesCarryTheTemplate();
+    void runsAreBounded_data();
+    void runsAreBounded();
     void libraryRunsAreBounded_data();
     void libraryRunsAreBounded();
     void longTextsAreCutAtACharacter();
@@ -335,6 +337,43 @@ void TestAddressCompiler::runEntriesCarryTheTemplate()
 
     const QVector<AddrInfo> unknown = copyAddresses(deviceAddress("PLC9", "X", "6"), 1, 1);
     QCOMPARE(unknown[0].deviceNumber, 0);
+}
+
+// A run asked for more addresses than a register holds stops at
+// MaxRunLength, whether counted here, taken from the library or filled up.
+void TestAddressCompiler::runsAreBounded_data()
+{
+    const int largest = std::numeric_limits<int>::max();
+    QTest::addColumn<AddressRecord>("address");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QByteArray>("lastText");
+    QTest::newRow("panel, at the bound") << panelAddress("LW", "10", 1) << 1 << MaxRunLength << MaxRunLength
+                                         << QByteArray("65535");
+    QTest::newRow("panel, one more") << panelAddress("LW", "10", 1) << 1 << MaxRunLength + 1 << MaxRunLength
+                                     << QByteArray("65535");
+    QTest::newRow("panel, the largest count") << panelAddress("LW", "10", 1) << 1 << largest << MaxRunLength
+                                              << QByteArray("65535");
+    QTest::newRow("library run filled up") << deviceAddress("M1", "4X", "12") << 1 << largest << MaxRunLength
+                                           << QByteArray("65535");
+    QTest::newRow("library returns none") << deviceAddress("PLC1", "S", "6") << 1 << largest << MaxRunLength
+                                          << QByteArray("6");
+    QTest::newRow("no such device") << deviceAddress("PLC9", "X", "6") << 1 << largest << MaxRunLength
+                                    << QByteArray("6");
+}
+
+void TestAddressCompiler::runsAreBounded()
+{
+    QFETCH(AddressRecord, address);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, entries);
+    QFETCH(QByteArray, lastText);
+    const QVector<AddrInfo> run = copyAddresses(address, step, count);
+    QCOMPARE(run.size(), entries);
+    QCOMPARE(QByteArray(run.last().addressText), lastText);
+    QCOMPARE(copyAddressList(address, step, count).size(), entries);
 }
 
 // The library's run entry itself: a run never holds more addresses than the

@@ -54,6 +54,8 @@ private slots:
     void rectOfTooManyPixelsShowsThePictureUnscaled();
     void sizeConstructorKeepsScaledPicture();
     void copyHelperRescales();
+    void copyOfAHugeRectStaysWithinTheLimits_data();
+    void copyOfAHugeRectStaysWithinTheLimits();
     void registeredForGroups();
 };
 
@@ -200,6 +202,36 @@ void TestQPixmapItem::copyHelperRescales()
     QCOMPARE(copy->name(), QStringLiteral("bg"));
     QCOMPARE(copy->zValue(), 7.0);
     QVERIFY(!QPixmapItem::clone(nullptr));
+}
+
+// The copy helper takes its size from the source's scene rect, which a
+// transform can make of any size: the copy is made and shown within the
+// limits, and keeps the rect.
+void TestQPixmapItem::copyOfAHugeRectStaysWithinTheLimits_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("copySize");
+    QTest::newRow("within the limits") << 2.5 << QSize(10, 10);
+    QTest::newRow("beyond the side limit") << 5000.0 << QSize(4, 4);
+    QTest::newRow("beyond the int range") << 1e12 << QSize(4, 4);
+}
+
+void TestQPixmapItem::copyOfAHugeRectStaysWithinTheLimits()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QSize, copySize);
+    QGraphicsScene scene;
+    auto *source = new QPixmapItem;
+    scene.addItem(source);
+    source->setOriginalPixmap(QPixmap::fromImage(filledImage(4, 4, Qt::red)));
+    source->setScale(scale);
+    const QRectF shown = source->sceneBoundingRect();
+
+    QScopedPointer<QPixmapItem> copy(QPixmapItem::clone(source));
+    QVERIFY(copy);
+    QCOMPARE(copy->originalPixmap().size(), copySize);
+    QCOMPARE(copy->pixmap().size(), copySize);
+    QCOMPARE(copy->mSceneRect, shown);
 }
 
 void TestQPixmapItem::registeredForGroups()
