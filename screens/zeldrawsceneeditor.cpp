@@ -9,6 +9,7 @@
 #include "items/markeritems.h"
 #include "items/qitemgroup.h"
 #include "project/conversioncontext.h"
+#include "project/intconversion.h"
 #include "project/projectproperties.h"
 #include "shapes/itemproxy.h"
 #include "shapes/qarcbasicitem.h"
@@ -423,7 +424,7 @@ void ZelDrawScene::ungroupSelected()
         sceneCorners.append(sceneFrame(child).topLeft());
 
     removeItem(parent);
-    const int topZ = int(topZValue());
+    const int topZ = truncatedInt(topZValue());
     for (int index = 0; index < children.size(); ++index) {
         QGraphicsItem *child = children.at(index);
         addItem(child, -1.0); // detaches it from the parent, which left the scene
@@ -511,8 +512,8 @@ void ZelDrawScene::rescaleToModel()
     if (!context || !context->mProjectProperties)
         return;
     const QSize size = modelScreenSize(context->mProjectProperties->mModel);
-    const int width = int(sceneRect().width());
-    const int height = int(sceneRect().height());
+    const int width = truncatedInt(sceneRect().width());
+    const int height = truncatedInt(sceneRect().height());
     // A screen under one pixel would give a ratio of 0.
     if (!size.isValid() || width < 1 || height < 1)
         return;

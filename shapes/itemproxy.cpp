@@ -4,6 +4,7 @@
 #include "items/itemkeys.h"
 #include "items/qitemgroup.h"
 #include "project/colortext.h"
+#include "project/intconversion.h"
 #include "shapes/qarcbasicitem.h"
 #include "shapes/qelipsebasicitem.h"
 #include "shapes/qfoldlinebasicitem.h"
@@ -244,13 +245,13 @@ void ItemProxy::setIntValue(int value)
 int ItemProxy::left() const
 {
     const QGraphicsItem *parent = mItem ? mItem->parentItem() : nullptr;
-    return parent ? int(parent->sceneBoundingRect().x()) : 0;
+    return parent ? truncatedInt(parent->sceneBoundingRect().x()) : 0;
 }
 
 int ItemProxy::top() const
 {
     const QGraphicsItem *parent = mItem ? mItem->parentItem() : nullptr;
-    return parent ? int(parent->sceneBoundingRect().y()) : 0;
+    return parent ? truncatedInt(parent->sceneBoundingRect().y()) : 0;
 }
 
 void ItemProxy::setLeft(int x)
@@ -424,7 +425,7 @@ std::unique_ptr<QItemGroup> ItemProxy::buildComposite(int mode, const QPixmap *p
     const QRectF innerBounds = inner->boundingRect();
 
     if (picture) {
-        auto *image = new QPixmapItem(*picture, QSize(int(innerBounds.width()), int(innerBounds.height())));
+        auto *image = new QPixmapItem(*picture, QPixmapItem::cutShownSize(innerBounds.size()));
         image->setPos(inner->pos());
         image->setName(QStringLiteral("image"));
         image->setSelected(false);
@@ -450,7 +451,7 @@ QRectF ItemProxy::placePicture(bool fill, int margin, int position, const QRectF
     if (fill || position < 1 || position > 9)
         return area;
     // Both offsets are measured in the free width, also the vertical one.
-    const int width = int(area.width());
+    const int width = truncatedInt(area.width());
     const int free = width - width / 2;
     const int offsets[3] = {margin, free / 2, free - margin}; // near, middle, far
     const int column = (position - 1) % 3;
@@ -477,7 +478,7 @@ std::unique_ptr<QItemGroup> ItemProxy::rebuildWithPicture(QGraphicsItem *composi
                     parts.end());
     } else {
         const QRectF place = placePicture(fill, margin, position, area);
-        auto *image = new QPixmapItem(*picture, QSize(int(place.width()), int(place.height())));
+        auto *image = new QPixmapItem(*picture, QPixmapItem::cutShownSize(place.size()));
         image->setPos(place.topLeft());
         const int oldPicture = int(std::find_if(parts.begin(), parts.end(),
                                                 [](QGraphicsItem *part) { return part->type() == PictureShapeType; })

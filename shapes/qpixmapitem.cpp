@@ -48,6 +48,11 @@ QSize QPixmapItem::shownSize(const QRectF &rect)
     return QSize(shownSide(rect.width()), shownSide(rect.height()));
 }
 
+QSize QPixmapItem::cutShownSize(const QSizeF &size)
+{
+    return QSize(shownSide(std::trunc(size.width())), shownSide(std::trunc(size.height())));
+}
+
 void QPixmapItem::showScaled(const QSize &size)
 {
     if (mOriginal.isNull())
@@ -78,11 +83,9 @@ QPixmapItem *QPixmapItem::clone(QGraphicsItem *source)
     if (!picture)
         return nullptr;
     const QRectF r = picture->sceneBoundingRect();
-    // The first copy is made at the rect's size cut to whole pixels; the
-    // rect is the source's however it is transformed, so it is held to the
-    // sizes a picture is shown at.
-    const QSizeF whole(std::trunc(r.width()), std::trunc(r.height()));
-    auto *copy = new QPixmapItem(picture->originalPixmap(), shownSize(QRectF(QPointF(), whole)));
+    // The rect is the source's however it is transformed, so the size is held
+    // to the sizes a picture is shown at.
+    auto *copy = new QPixmapItem(picture->originalPixmap(), cutShownSize(r.size()));
     copy->setPos(r.topLeft());
     copy->setSceneRect(r);
     copy->setName(picture->name());

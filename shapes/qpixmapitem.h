@@ -43,6 +43,9 @@ public:
     // The whole-pixel size a rect's picture is shown at, each side limited
     // to MaxShownSide (a side that is not a finite number counts as 0).
     static QSize shownSize(const QRectF &rect);
+    // The same for a size whose sides are cut to whole pixels (as int() cuts
+    // them), not rounded.
+    static QSize cutShownSize(const QSizeF &size);
 
     // The copy groups and controls make of a picture child; the caller owns it.
     static QPixmapItem *clone(QGraphicsItem *source);

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
 #include <functional>
 
 Q_DECLARE_METATYPE(ZelDrawScene *)
@@ -124,6 +125,7 @@ private slots:
     void distribute();
     void distributePlacesOnlyTheFirst200();
     void groupAndUngroup();
+    void ungroupUnderAZBeyondInt();
     void selectionMarkers();
     void selectionMarkersOfVertexShapes_data();
     void selectionMarkersOfVertexShapes();
@@ -284,6 +286,25 @@ void TestEditorCommands::distributePlacesOnlyTheFirst200()
     const qreal step = lefts.at(1) - lefts.at(0);
     for (int index = 2; index < lefts.size(); ++index)
         QVERIFY(qAbs(lefts.at(index) - lefts.at(index - 1) - step) < 1e-6);
+}
+
+// A z value read from a file may lie beyond any int: the top z the children
+// are raised by is then the largest int, and they still end above it.
+void TestEditorCommands::ungroupUnderAZBeyondInt()
+{
+    ZelDrawScene scene;
+    const double far = 1e12;
+    addRect(scene, QRectF(0, 0, 5, 5), QPointF(200, 200), far);
+    QRectItem *low = addRect(scene, QRectF(0, 0, 10, 10), QPointF(10, 10), 1);
+    QRectItem *high = addRect(scene, QRectF(0, 0, 10, 10), QPointF(50, 60), 2);
+    low->setSelected(true);
+    high->setSelected(true);
+    scene.groupSelected();
+    scene.ungroupSelected();
+
+    // Each put on top (+1), then raised by INT_MAX + 1.
+    QCOMPARE(low->zValue(), far + 1 + double(INT_MAX) + 1);
+    QCOMPARE(high->zValue(), low->zValue() + 1 + double(INT_MAX) + 1);
 }
 
 void TestEditorCommands::groupAndUngroup()
@@ -534,6 +555,9 @@ void TestEditorCommands::rescaleToModel_data()
     QTest::newRow("4.3 to 260 x 180") << "x4.3" << QSizeF(400, 240) << QSizeF(260, 180) << QPointF(65, 36);
     QTest::newRow("a screen under a pixel: nothing")
         << "TP035" << QSizeF(0.5, 240) << QSizeF(0.5, 240) << QPointF(100, 48);
+    // A width beyond any int counts as the largest int.
+    QTest::newRow("a screen wider than any int")
+        << "TP035" << QSizeF(1e12, 240) << QSizeF(260, 180) << QPointF(100 / (double(INT_MAX) / 260), 36);
 }
 
 void TestEditorCommands::rescaleToModel()

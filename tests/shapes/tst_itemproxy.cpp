@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 template <class Shape>
@@ -171,31 +173,36 @@ void TestItemProxy::setProperty()
 
 void TestItemProxy::placePicture_data()
 {
+    QTest::addColumn<QRectF>("area");
     QTest::addColumn<bool>("fill");
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("position");
     QTest::addColumn<QRectF>("expected");
     // Area (10, 20, 81, 60): free width l = 41.
     const QRectF area(10, 20, 81, 60);
-    QTest::newRow("9: far, far") << false << 4 << 9 << QRectF(47, 57, 40.5, 30);
-    QTest::newRow("5: middle, middle") << false << 4 << 5 << QRectF(30, 40, 40.5, 30);
-    QTest::newRow("1: near, near") << false << 4 << 1 << QRectF(14, 24, 40.5, 30);
-    QTest::newRow("3: far, near") << false << 4 << 3 << QRectF(47, 24, 40.5, 30);
-    QTest::newRow("7: near, far") << false << 4 << 7 << QRectF(14, 57, 40.5, 30);
-    QTest::newRow("fill") << true << 4 << 5 << area;
-    QTest::newRow("position 0") << false << 4 << 0 << area;
-    QTest::newRow("position 10") << false << 4 << 10 << area;
-    QTest::newRow("margin over l: near clamped at l") << false << 50 << 1 << QRectF(51, 61, 40.5, 30);
-    QTest::newRow("margin over l: far before the area") << false << 50 << 9 << QRectF(1, 11, 40.5, 30);
+    QTest::newRow("9: far, far") << area << false << 4 << 9 << QRectF(47, 57, 40.5, 30);
+    QTest::newRow("5: middle, middle") << area << false << 4 << 5 << QRectF(30, 40, 40.5, 30);
+    QTest::newRow("1: near, near") << area << false << 4 << 1 << QRectF(14, 24, 40.5, 30);
+    QTest::newRow("3: far, near") << area << false << 4 << 3 << QRectF(47, 24, 40.5, 30);
+    QTest::newRow("7: near, far") << area << false << 4 << 7 << QRectF(14, 57, 40.5, 30);
+    QTest::newRow("fill") << area << true << 4 << 5 << area;
+    QTest::newRow("position 0") << area << false << 4 << 0 << area;
+    QTest::newRow("position 10") << area << false << 4 << 10 << area;
+    QTest::newRow("margin over l: near clamped at l") << area << false << 50 << 1 << QRectF(51, 61, 40.5, 30);
+    QTest::newRow("margin over l: far before the area") << area << false << 50 << 9 << QRectF(1, 11, 40.5, 30);
+    // A width beyond any int counts as the largest int: l = 2^30.
+    QTest::newRow("wider than any int") << QRectF(0, 0, 1e12, 60) << false << 4 << 5
+                                        << QRectF(1 << 29, 1 << 29, 5e11, 30);
 }
 
 void TestItemProxy::placePicture()
 {
+    QFETCH(QRectF, area);
     QFETCH(bool, fill);
     QFETCH(int, margin);
     QFETCH(int, position);
     QFETCH(QRectF, expected);
-    QCOMPARE(ItemProxy::placePicture(fill, margin, position, QRectF(10, 20, 81, 60)), expected);
+    QCOMPARE(ItemProxy::placePicture(fill, margin, position, area), expected);
 }
 
 void TestItemProxy::buildComposite()
@@ -268,6 +275,15 @@ void TestItemProxy::rebuildWithPicture()
     namedChild(&single, QStringLiteral("txt"), new QSimpleTextItem);
     rebuilt = ItemProxy::rebuildWithPicture(&single, &picture, false, 0, 1);
     QCOMPARE(namesOf(rebuilt->childItems()), (QStringList{"", "txt"}));
+
+    // An "rc2" wider than any int: the picture is held to the shown sizes,
+    // and a size that no picture is shown at leaves it unscaled.
+    composite = ItemProxy::buildComposite(0, nullptr, QString(), QString());
+    composite->setScale(1e10);
+    rebuilt = ItemProxy::rebuildWithPicture(composite.get(), &picture, true, 0, 0);
+    parts = rebuilt->childItems();
+    QCOMPARE(parts.at(2)->type(), int(PictureShapeType));
+    QCOMPARE(static_cast<QPixmapItem *>(parts.at(2))->pixmap().size(), picture.size());
 }
 
 void TestItemProxy::setShapePicture()
@@ -456,6 +472,11 @@ void TestItemProxy::parentGeometry()
     QCOMPARE(orphan.top(), 0);
     orphan.setLeft(1);
     QCOMPARE(alone.pos(), QPointF(9, 9));
+
+    // A place beyond any int is the nearer end of the range.
+    parent.setPos(1e12, -1e12);
+    QCOMPARE(proxy.left(), INT_MAX);
+    QCOMPARE(proxy.top(), INT_MIN);
 }
 
 void TestItemProxy::nullProxyDoesNothing()
